@@ -719,8 +719,11 @@ void ToAsObjectClitic(TWypowiedzeniePl& u) {
                (u.WordInList(after, "<nie><nie1><nie2>") || u.ClassIs(after, PosAdverb) ||
                 u.WordPl(after).PronounRole == 4))
             ++after;
-        const bool verbAfter = finiteHost(after) && u.GroupOf(after).First == after;
-        const bool verbBefore = finiteHost(t - 1) && u.IsGroupLast(t - 1);
+        // A verb joined with its words ("zdawać sobie sprawę z") governs
+        // them, not a clitic.
+        const auto single = [&](int v) { return u.WordPl(v).Text.find(' ') == std::string::npos; };
+        const bool verbAfter = finiteHost(after) && u.GroupOf(after).First == after && single(after);
+        const bool verbBefore = finiteHost(t - 1) && u.IsGroupLast(t - 1) && single(t - 1);
         if (!verbAfter && !verbBefore) continue;
         if (!verbAfter && !imperative(t - 1) && u.IsInfinitive(t + 1)) continue;
         TCustomWypGrupa& g = u.GroupOf(t);
@@ -733,6 +736,54 @@ void ToAsObjectClitic(TWypowiedzeniePl& u) {
         g.RemoveFeature(pl::GCasePreposition);
         w.PronounRole = 4;
         w.FixedText = "lo";
+    }
+}
+
+// "Zrobiłem sobie kawę", "Kup sobie coś", "Chcę sobie kupić telefon": the
+// dative "sobie" of a finite verb, or of an infinitive after one, is the
+// reflexive clitic of that verb's person ("Me hice un café", "Cómprate
+// algo", "Quiero comprarme un teléfono"), never "sí mismo". A Spanish verb
+// that is pronominal by itself says it already.
+void SobieAsReflexiveClitic(TWypowiedzeniePl& u) {
+    static const std::string sobie = Lit("<sobie>", LangPolish);
+    static const char* const clitics[] = {"me", "te", "se", "nos", "os", "se"};
+    const auto finite = [&](int v) { return u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && u.InGroup(v); };
+    for (int s = 1; s < u.Words().WordCount(); ++s) {
+        TWypSlowoPl& w = u.WordPl(s);
+        if (!u.WordInList(s, sobie) || !w.OutputOn || !w.FixedText.empty() || w.PronounRole != 0 ||
+            u.ClassIs(s - 1, PosPreposition) || !u.IsGroupSingle(s))
+            continue;
+        int verb = -1;
+        int person = -1;
+        if (finite(s - 1)) {
+            verb = s - 1;
+        } else {
+            int after = s + 1;
+            while (u.IsWordIndex(after) &&
+                   (u.WordInList(after, "<nie><nie1><nie2>") || u.ClassIs(after, PosAdverb) ||
+                    u.WordPl(after).PronounRole == 4))
+                ++after;
+            if (finite(after)) verb = after;
+            else if (u.IsInfinitive(s - 1)) verb = s - 1;
+            else if (u.IsInfinitive(after)) verb = after;
+        }
+        if (verb < 0 || u.WordPl(verb).Text.find(' ') != std::string::npos) continue;
+        if (u.IsInfinitive(verb)) {
+            const int modal = u.SkipClassMask(std::min(verb, s) - 1, 1u << PosAdverb, TSearchDirection::Backward);
+            if (!finite(modal)) continue;
+            person = u.GroupOf(modal).PersonNumber;
+        } else {
+            person = u.GroupOf(verb).PersonNumber;
+        }
+        if (person < 1 || person > 6) continue;
+        const std::string t = u.WordPl(verb).BaseTranslation();
+        if (t.size() > 2 && t.ends_with("se")) {
+            w.OutputOn = 0;
+            continue;
+        }
+        u.GroupOf(s).Cases = "3";
+        w.PronounRole = 4;
+        w.FixedText = clitics[person - 1];
     }
 }
 
@@ -1562,6 +1613,7 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
     if (TargetLang != LangSpanish) return;
     PrepositionalPronounsAsClitics(*this);
     ToAsObjectClitic(*this);
+    SobieAsReflexiveClitic(*this);
     const std::vector<std::string>& families = pl::PronounFamilies();
     const int american = Settings().EsTekstWyjsciowy;
     const int count = words_.WordCount();

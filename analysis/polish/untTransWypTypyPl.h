@@ -786,6 +786,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void InfinitiveBeforeItsObjects();
     // Adverbs of manner, and of place after another adverb, behind their verb.
     void MannerAdverbsAfterTheirVerb();
+    // The "mucho" of a verb phrase right after its verb.
+    void MuchInsideAVerbPhrase();
     // Runs one step, puts the list's defaults back and tells the observer.
     void RunStep(std::string_view name, TStep step);
 

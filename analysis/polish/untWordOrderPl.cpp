@@ -6,6 +6,7 @@
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untSlowniki.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untLanguages.h"
@@ -269,6 +270,36 @@ void TWypowiedzeniePl::ReorderForSpanish() {
     PredicativesAfterBe();
     InfinitiveBeforeItsObjects();
     MannerAdverbsAfterTheirVerb();
+    MuchInsideAVerbPhrase();
+}
+
+// "Bardzo mnie boli głowa": the "mucho" of a verb said with its noun in one
+// phrase ("doler la cabeza") stands right after the verb, "me duele mucho
+// la cabeza", not after the whole phrase.
+void TWypowiedzeniePl::MuchInsideAVerbPhrase() {
+    static const std::string much = " mucho";
+    for (int i = 0; IsWordIndex(i); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OuterSuffix.ends_with(much) || !PosCodeIn(i, FiniteVerbCodes())) continue;
+        // Every candidate must be such a phrase, since the suffix is theirs
+        // in common.
+        const auto phrase = [&](const TTlumaczenie& c) {
+            if (c.TargetWords.size() < 2 || !c.FixedText.empty()) return false;
+            std::string first, code;
+            SplitAtStarMark(c.TargetWords[0], first, code, true);
+            return TrimBlanks(first).find(' ') == std::string::npos && !TrimBlanks(code).empty() &&
+                   GrammarCodeToPos(TrimBlanks(code), LangSpanish, true, {}, true) == PosVerb;
+        };
+        const int count = w.Candidates.Count();
+        bool all = count > 0;
+        for (int c = 0; c < count && all; ++c) all = phrase(w.Candidates.Get(c));
+        if (!all) continue;
+        for (int c = 0; c < count; ++c) {
+            std::vector<std::string>& words = w.Candidates.Get(c).TargetWords;
+            words.insert(words.begin() + 1, "mucho");
+        }
+        w.OuterSuffix.erase(w.OuterSuffix.size() - much.size());
+    }
 }
 
 // "Brasero automatycznie wykrywa ciszę", "Dobrze go znam", "Często tu

@@ -8369,3 +8369,19 @@ TEST(FreedictBuild, PlGram3MannerAdverbsAfterTheirVerb) {
     ExpectPolishTranslationsLack({{"Wybierz Szybko otwórz.", "abre Rápidamente"},
                                   {"Komputer zwykle sam wybiera ustawienia.", "selecciona normalmente"}});
 }
+
+// The dative "sobie" of a verb is the reflexive clitic of the verb's person,
+// also for an infinitive after a modal; a verb joined with its words keeps
+// its own preposition; "mucho" of a verb said with its noun stands right
+// after the verb.
+TEST(FreedictBuild, PlGram3SobieAndMuchBesideTheVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zrobiłem sobie kawę.", "Me hice "},
+                                     {"Kupiła sobie nową sukienkę.", "Se compró "},
+                                     {"Kup sobie coś.", "Cómprate algo."},
+                                     {"Kupiliśmy sobie dom.", "Nos compramos "},
+                                     {"Chcę sobie kupić nowy telefon.", "Me quiero comprar "},
+                                     {"Nie zdaję sobie sprawy z tego.", "No me doy cuenta de esto."},
+                                     {"Bardzo mnie boli głowa.", "Me duele mucho la cabeza."}});
+    ExpectPolishTranslationsLack({{"Zrobiłem sobie kawę.", "sí mismo"}, {"Weź sobie ciastko.", "sí mismo"}});
+}
