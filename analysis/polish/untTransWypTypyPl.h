@@ -275,6 +275,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPastOfABoundedSpan();
     void SpanishDropEchoingTo();
     void SpanishPerfectOfPresentRelevance();
+    // Whether the clause of verb k tells of a habit ("często", "zawsze").
+    bool HabitInClause(int k);
     bool GovernedAcrossComma(int i, const std::string& lemmas, bool finiteOnly);
     int InfinitiveAfter(int i, const std::string& between, bool objects);
     void SpanishDeQueAfterItsVerb();

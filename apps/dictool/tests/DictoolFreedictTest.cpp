@@ -8385,3 +8385,17 @@ TEST(FreedictBuild, PlGram3SobieAndMuchBesideTheVerb) {
                                      {"Bardzo mnie boli głowa.", "Me duele mucho la cabeza."}});
     ExpectPolishTranslationsLack({{"Zrobiłem sobie kawę.", "sí mismo"}, {"Weź sobie ciastko.", "sí mismo"}});
 }
+
+// An imperfective past with no moment of its own asks about or tells what
+// one has seen, heard or read so far: the perfect; so does any imperfective
+// past of a question to "you". Seeing at a moment named is the preterite; a
+// habit keeps the imperfect.
+TEST(FreedictBuild, PlGram3ImperfectivePastOfExperience) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Widziałeś mój telefon?", "¿Has visto mi teléfono?"},
+                                     {"Czytałem tę książkę.", "He leído "},
+                                     {"Co robiłeś?", "¿Qué has hecho?"},
+                                     {"Widziałem go wczoraj.", "Lo vi ayer."},
+                                     {"Często oglądałem filmy.", "veía"},
+                                     {"Kiedy byłem mały, czytałem dużo książek.", "leía"}});
+}
