@@ -303,8 +303,8 @@ void TWypowiedzeniePl::MuchInsideAVerbPhrase() {
 }
 
 // "Brasero automatycznie wykrywa ciszę", "Dobrze go znam", "Często tu
-// przychodzę": an adverb of manner, or of place after other words of its
-// clause, stands after its verb in Spanish ("detecta automáticamente", "lo
+// przychodzę": an adverb of manner, or of place after another adverb or
+// the subject, stands after its verb in Spanish ("detecta automáticamente", "lo
 // conozco bien", "a menudo vengo aquí"), also after a participle of "być"
 // or "zostać" and after an infinitive with its clitic ("será añadida
 // automáticamente", "importarlo manualmente"). Adverbs that weigh the
@@ -337,7 +337,9 @@ void TWypowiedzeniePl::MannerAdverbsAfterTheirVerb() {
         const bool isManner = IsWordInList(t, manner, TCase::Exact, false) ||
                               (t.size() > 6 && t.ends_with("mente") && t.find(' ') == std::string::npos &&
                                !IsWordInList(t, clauseAdverbs, TCase::Exact, false));
-        const bool isPlace = IsWordInList(t, place, TCase::Exact, false) && i > 0 && ClassIs(i - 1, PosAdverb) &&
+        const bool isPlace = IsWordInList(t, place, TCase::Exact, false) && i > 0 &&
+                             (ClassIs(i - 1, PosAdverb) || (InNominalGroup(i - 1) && !GroupOf(i - 1).IsPrepositional() &&
+                                                            IsGroupLast(i - 1) && !ClassIs(i - 1, PosPreposition))) &&
                              !WordPl(i - 1).HasFeature(pl::FMoved);
         if (!isManner && !isPlace) continue;
         // The clitics that lean on the verb stand between.

@@ -8399,3 +8399,18 @@ TEST(FreedictBuild, PlGram3ImperfectivePastOfExperience) {
                                      {"Często oglądałem filmy.", "veía"},
                                      {"Kiedy byłem mały, czytałem dużo książek.", "leía"}});
 }
+
+// "pan" or "pani" alone as the subject of a question, or right after its
+// verb of the present, is the one spoken to: usted; "pani" right after a
+// verb of the third person is that subject, not a possessor. A gentleman
+// with a pointing word or a name stays señor. An adverb of place after the
+// subject follows the verb.
+TEST(FreedictBuild, PlGram3CourtesyPanPaniAsUsted) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy ma pani bilet?", "¿Tiene usted "},
+                                     {"Czy pani mieszka tutaj?", "¿Usted vive aquí?"},
+                                     {"Czy pan może mi pomóc?", "¿Usted me puede ayudar?"},
+                                     {"Znalazłem pani klucze.", "sus claves"},
+                                     {"Czy ten pan tu mieszka?", "¿Este señor vive aquí?"},
+                                     {"Pan Kowalski przyszedł.", "El señor Kowalski"}});
+}
