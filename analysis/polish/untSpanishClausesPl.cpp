@@ -379,11 +379,24 @@ void TWypowiedzeniePl::SpanishPerfectOfPresentRelevance() {
         // ("Często oglądałem filmy": veía).
         if (!perfect && !HasFeature(k, pl::FCodeNineVerb) && !HabitInClause(k)) {
             const int person = GroupOf(k).PersonNumber > 0 ? GroupOf(k).PersonNumber : WordPl(k).SourcePerson;
-            perfect = LemmaInList(k, experiences) ||
+            perfect = (LemmaInList(k, experiences) && !MomentInClause(k)) ||
                       (EndsWithQuestionMark() && (person == 2 || person == 5) && !LemmaInList(k, Lit("<być><mieć>", LangPolish)));
         }
         if (perfect) GroupOf(k).TargetVerbForm = EsPerfect;
     }
+}
+
+// Whether the clause of verb k names a part of the day it happened in
+// ("Wieczorem oglądaliśmy film"): a scene of its own, no life so far.
+bool TWypowiedzeniePl::MomentInClause(int k) {
+    static const std::string moments =
+        Lit("<wieczorem><rano><rankiem><nocą><w nocy><popołudniu><po południu><przed południem>", LangPolish);
+    int first = -1;
+    int last = -1;
+    ClauseBounds(k, first, last);
+    for (int m = first; m >= 0 && m <= last; ++m)
+        if (WordInList(m, moments, true, true)) return true;
+    return false;
 }
 
 // Whether the clause of verb k says that something was done often or

@@ -277,6 +277,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPerfectOfPresentRelevance();
     // Whether the clause of verb k tells of a habit ("często", "zawsze").
     bool HabitInClause(int k);
+    // Whether the clause of verb k names a part of the day ("wieczorem").
+    bool MomentInClause(int k);
     bool GovernedAcrossComma(int i, const std::string& lemmas, bool finiteOnly);
     int InfinitiveAfter(int i, const std::string& between, bool objects);
     void SpanishDeQueAfterItsVerb();

@@ -2255,13 +2255,13 @@ TEST(FreedictBuild, PolishReportsWithoutVerbNameTheirThingBare) {
 }
 
 // The neuter "to" before its noun is a determiner that takes the noun's
-// Spanish gender; standing alone it stays "esto".
+// Spanish gender; standing alone as an object it is the clitic.
 TEST(FreedictBuild, PolishNeuterToBeforeItsNounAgreesWithIt) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Zamknij to okno.", "esta ventana."},
                                      {"To pole wyboru jest zaznaczone.", "Esta casilla"},
                                      {"Wykonaj to polecenie.", "este comando."},
-                                     {"Zrób to.", "esto."}});
+                                     {"Zrób to.", "Hazlo."}});
 }
 
 // A noun after "brak" or after a perfective verb that governs the genitive
@@ -2420,7 +2420,7 @@ TEST(FreedictBuild, PolishThingsAtHandWholesAndHundredths) {
 // "mucho" after it; the pronoun liked with "lubić" is left out.
 TEST(FreedictBuild, PolishPronounsBeforeTheirVerbAndMucho) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Bardzo za tobą tęsknię.", "Te echo de menos mucho."},
+    ExpectPolishTranslationsContain({{"Bardzo za tobą tęsknię.", "Te echo mucho de menos."},
                                      {"Tęsknię za tobą.", "Te echo de menos."},
                                      {"Bardzo cię kocham.", "Te amo mucho."},
                                      {"Bardzo się cieszę.", "Me alegro mucho."},
@@ -2489,13 +2489,13 @@ TEST(FreedictBuild, PolishOwnersAfterAVerbAreSu) {
 }
 
 // A "to" just after the verb that opens its clause is its subject, named
-// first in Spanish; the object "to" of a command stays after it.
+// first in Spanish; the object "to" of a command is its clitic.
 TEST(FreedictBuild, PolishToAfterItsVerbIsTheSubject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Może to potrwać kilka minut.", "Esto puede durar "},
                                      {"Oznacza to, że plik jest pusty.", "Esto significa que el fichero está vacío."},
                                      {"Jeśli plik jest duży, może to potrwać.", "es grande, esto puede "},
-                                     {"Zrób to teraz.", "Haz esto ahora."},
+                                     {"Zrób to teraz.", "Hazlo ahora."},
                                      {"Umożliwi to wybór formatu.", "Esto permitirá la selección del formato."}});
 }
 
@@ -5096,7 +5096,7 @@ TEST(FreedictBuild, PolishQuantifiersAndVerbsOfHelpText) {
                                      {"Wypróbuj nową wersję.", "Prueba la nueva"},
                                      {"Skonwertuj plik.", "Convierte"},
                                      {"Wszystko przebiegło dobrze.", "transcurrió"},
-                                     {"Omówimy to jutro.", "Trataremos"}});
+                                     {"Omówimy to jutro.", "trataremos"}});
 }
 
 // More frequent words that stayed Polish: a cause (wskutek), coming across
@@ -5696,12 +5696,13 @@ TEST(FreedictBuild, PolishAdjectiveOrVerbFormByItsPlace) {
                                      {"Robotnik równa drogę.", "iguala"}});
 }
 
-// "tego", "temu" and "tym" standing alone are the neuter "to" (esto); before
-// a noun they stay the demonstrative that agrees with it.
+// "tego", "temu" and "tym" standing alone are the neuter "to" (esto, or the
+// clitic "lo" as a verb's object); before a noun they stay the
+// demonstrative that agrees with it.
 TEST(FreedictBuild, PolishStandaloneTegoTymIsNeuter) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Często myślę o tym.", "en esto"},
-                                     {"Nie zapomnę tego.", "esto"},
+                                     {"Nie zapomnę tego.", "No lo olvidaré."},
                                      {"W tym tygodniu pracuję.", "Esta semana"},
                                      {"Nie znam tego pana.", "este señor"}});
 }
