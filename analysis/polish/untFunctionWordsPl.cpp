@@ -112,7 +112,8 @@ void TWypowiedzeniePl::ResolveNie(int i) {
         if (WordInList(k, NegativeWords())) break;
         if (InPrepositionalGroup(k))
             k = GroupOf(k).First - 2;
-        else if (WordInList(k, pl::ObliquePronouns()) || ClassIs(k, PosAdverb))
+        else if (WordInList(k, pl::ObliquePronouns()) || ClassIs(k, PosAdverb) ||
+                 WordInList(k, Lit("<to><to1><to2><tego>", LangPolish)))
             --k;
         else
             break;

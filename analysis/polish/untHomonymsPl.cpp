@@ -53,8 +53,16 @@ void TWypowiedzeniePl::ChoosePanPaniHomonyms() {
             } else {
                 n = HasAnyFeature(i + 1, pl::Features({pl::FFirstName, pl::FAfterFirstName, 171})) ? 2 : 1;
             }
-            ReplaceReadingEntry(i, key(n));
             const int p = FindPredicate(i);
+            // "Czy pani mieszka tutaj?", "Ma pan rację": "pan" or "pani"
+            // alone as the subject of a question, or right after its verb
+            // of the present, is the one spoken to ("¿Vive usted aquí?",
+            // "Tiene usted razón").
+            if (TargetLang == LangSpanish && n == 4 && IsNominalGroupSingle(i) && GroupTypeIs(i, 6) &&
+                IsWordIndex(p) && GroupOf(p).PersonNumber == 3 && ClauseFirst(p) == ClauseFirst(i) &&
+                (EndsWithQuestionMark() || (p == i - 1 && GroupOf(p).VerbForm == 1)))
+                n = 3;
+            ReplaceReadingEntry(i, key(n));
             const bool addressed = GroupTypeIs(i, 6) && (n == 3 || n == 4);
             if (TargetLang == LangGerman && n == 3 && addressed && IsWordIndex(p)) {
                 // The polite "Sie" takes the verb of the third person plural.

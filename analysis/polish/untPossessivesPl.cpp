@@ -113,6 +113,9 @@ bool TWypowiedzeniePl::ResolvePolitePossessor(int i) {
             "<oddawać><podać><podawać><przekazać><przekazywać><pożyczyć>",
             LangPolish);
     if (IsWordInList(written, "<pani>", TCase::Ignore, false) && LemmaInList(i - 1, giving)) return false;
+    // "Czy ma pani bilet?": right after a verb of the third person the lady
+    // addressed is its subject.
+    if (written == "pani" && (PosCodeIn(i - 1, pl::CodeRanges({{4, 4}, {16, 17}, {28, 28}})))) return false;
     const bool sentenceStart = w.SentenceStart;
     w.SetText("jej3");
     w.CapitalInitial = sentenceStart ? 1 : 0;

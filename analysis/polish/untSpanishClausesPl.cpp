@@ -299,6 +299,7 @@ void TWypowiedzeniePl::SpanishPerfectOfPresentRelevance() {
         Lit("<nigdy><kiedykolwiek><dotąd><dotychczas><ostatnio><niedawno>", LangPolish);
     static const std::string ever = Lit("kiedyś", LangPolish);
     static const std::string zostac = Lit("<zostać><zostawać>", LangPolish);
+    static const std::string experiences = Lit("<widzieć><słyszeć><czytać><oglądać><jeść><pić>", LangPolish);
     const int count = words_.WordCount();
     const auto pastVerb = [&](int k) {
         return PosCodeIn(k, FiniteVerbCodes()) && InGroup(k) &&
@@ -322,7 +323,21 @@ void TWypowiedzeniePl::SpanishPerfectOfPresentRelevance() {
             for (int k = i + 1; k < count && !story && !WordIs(k, ","); ++k) story = pastVerb(k);
         }
     }
-    if (story) return;
+    if (story) {
+        // Seeing or hearing at the moment a clause names is a single event,
+        // the preterite ("Widziałem go wczoraj": lo vi ayer).
+        for (int k = 0; k < count; ++k) {
+            if (!pastVerb(k) || HasFeature(k, pl::FCodeNineVerb) || !LemmaInList(k, Lit("<widzieć><słyszeć>", LangPolish)) ||
+                HabitInClause(k))
+                continue;
+            int first = -1;
+            int last = -1;
+            ClauseBounds(k, first, last);
+            for (int m = first; m >= 0 && m <= last; ++m)
+                if (WordInList(m, anchors, true)) WordPl(k).TargetTense = 3;
+        }
+        return;
+    }
     // The subject of the clause of verb k, before it or else after it; a
     // relative "który" stands for the noun before its comma. -1: none named.
     const auto subjectOf = [&](int k) {
@@ -357,8 +372,46 @@ void TWypowiedzeniePl::SpanishPerfectOfPresentRelevance() {
                 perfect = !HasFeature(subject, pl::FPerson) && !HasFeature(subject, pl::FFirstName) &&
                           PosCodeIn(subject, NounLikeCodes());
         }
+        // An imperfective past with no moment of its own asks about or
+        // tells what one has seen, heard, read or tasted so far
+        // ("Widziałeś mój telefon?": ¿Has visto mi teléfono?; "Czytałem tę
+        // książkę": He leído este libro); a habit keeps the imperfect
+        // ("Często oglądałem filmy": veía).
+        if (!perfect && !HasFeature(k, pl::FCodeNineVerb) && !HabitInClause(k)) {
+            const int person = GroupOf(k).PersonNumber > 0 ? GroupOf(k).PersonNumber : WordPl(k).SourcePerson;
+            perfect = (LemmaInList(k, experiences) && !MomentInClause(k)) ||
+                      (EndsWithQuestionMark() && (person == 2 || person == 5) && !LemmaInList(k, Lit("<być><mieć>", LangPolish)));
+        }
         if (perfect) GroupOf(k).TargetVerbForm = EsPerfect;
     }
+}
+
+// Whether the clause of verb k names a part of the day it happened in
+// ("Wieczorem oglądaliśmy film"): a scene of its own, no life so far.
+bool TWypowiedzeniePl::MomentInClause(int k) {
+    static const std::string moments =
+        Lit("<wieczorem><rano><rankiem><nocą><w nocy><popołudniu><po południu><przed południem>", LangPolish);
+    int first = -1;
+    int last = -1;
+    ClauseBounds(k, first, last);
+    for (int m = first; m >= 0 && m <= last; ++m)
+        if (WordInList(m, moments, true, true)) return true;
+    return false;
+}
+
+// Whether the clause of verb k says that something was done often or
+// always: its past is the imperfect of a habit.
+bool TWypowiedzeniePl::HabitInClause(int k) {
+    static const std::string habits =
+        Lit("<często><zawsze><codziennie><zwykle><zazwyczaj><czasem><czasami><regularnie><ciągle><wciąż><długo>"
+            "<stale><nieraz><rzadko><każdego>",
+            LangPolish);
+    int first = -1;
+    int last = -1;
+    ClauseBounds(k, first, last);
+    for (int m = first; m >= 0 && m <= last; ++m)
+        if (WordInList(m, habits, true, true)) return true;
+    return false;
 }
 
 // Whether the word that governs the conjunction at i stands just before

@@ -689,6 +689,104 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
     return host(after) ? after : -1;
 }
 
+// "Już to zrobiłem", "Jeszcze tego nie wiem", "Zrób to": "to" standing
+// alone as the object of a finite verb is the clitic "lo" ("Ya lo hice",
+// "Todavía no lo sé", "Hazlo"); "esto" before a verb is no Spanish. A
+// "tego" read as qualifying the noun before it is the object too when the
+// negated verb follows ("Wiele aparatów tego nie robi"). Before an
+// infinitive the infinitive's rules take it; "być" and "zostać" have none.
+void ToAsObjectClitic(TWypowiedzeniePl& u) {
+    static const std::string to = Lit("<to><to1><to2><tego>", LangPolish);
+    static const std::string byc = Lit("<być><zostać>", LangPolish);
+    const auto finiteHost = [&](int v) {
+        return u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && u.InGroup(v) && !u.LemmaInList(v, byc);
+    };
+    // No clause of condition or time opens with an imperative: "Jeśli gość
+    // to Linux" reads a noun there.
+    static const std::string openers = Lit("<jeśli><jeżeli><gdy><kiedy><że><aby><czy>", LangPolish);
+    const auto imperative = [&](int v) {
+        if (!finiteHost(v) || u.WordInList(v - 1, openers, true)) return false;
+        const int form = u.GroupOf(v).VerbForm;
+        return form == 52 || form == 54 || form == 55;
+    };
+    for (int t = 1; t < u.Words().WordCount(); ++t) {
+        TWypSlowoPl& w = u.WordPl(t);
+        if (!u.WordInList(t, to) || !w.OutputOn || !w.FixedText.empty() || w.PronounRole != 0 ||
+            !u.IsNominalGroupSingle(t) || u.ClassIs(t - 1, PosPreposition) || u.WordIs(t - 1, ","))
+            continue;
+        int after = t + 1;
+        while (u.IsWordIndex(after) &&
+               (u.WordInList(after, "<nie><nie1><nie2>") || u.ClassIs(after, PosAdverb) ||
+                u.WordPl(after).PronounRole == 4))
+            ++after;
+        // A verb joined with its words ("zdawać sobie sprawę z") governs
+        // them, not a clitic.
+        const auto single = [&](int v) { return u.WordPl(v).Text.find(' ') == std::string::npos; };
+        const bool verbAfter = finiteHost(after) && u.GroupOf(after).First == after && single(after);
+        const bool verbBefore = finiteHost(t - 1) && u.IsGroupLast(t - 1) && single(t - 1);
+        if (!verbAfter && !verbBefore) continue;
+        if (!verbAfter && !imperative(t - 1) && u.IsInfinitive(t + 1)) continue;
+        TCustomWypGrupa& g = u.GroupOf(t);
+        const bool object = g.Type == 11 ||
+                            (verbAfter && u.WordInList(t, Lit("<tego>", LangPolish)) &&
+                             u.WordInList(t + 1, "<nie><nie1><nie2>") && !g.IsSubjectLike());
+        if (!object) continue;
+        g.Cases = "4";
+        g.BeforeTexts.clear();
+        g.RemoveFeature(pl::GCasePreposition);
+        w.PronounRole = 4;
+        w.FixedText = "lo";
+    }
+}
+
+// "Zrobiłem sobie kawę", "Kup sobie coś", "Chcę sobie kupić telefon": the
+// dative "sobie" of a finite verb, or of an infinitive after one, is the
+// reflexive clitic of that verb's person ("Me hice un café", "Cómprate
+// algo", "Quiero comprarme un teléfono"), never "sí mismo". A Spanish verb
+// that is pronominal by itself says it already.
+void SobieAsReflexiveClitic(TWypowiedzeniePl& u) {
+    static const std::string sobie = Lit("<sobie>", LangPolish);
+    static const char* const clitics[] = {"me", "te", "se", "nos", "os", "se"};
+    const auto finite = [&](int v) { return u.PosCodeIn(v, TWypowiedzeniePl::FiniteVerbCodes()) && u.InGroup(v); };
+    for (int s = 1; s < u.Words().WordCount(); ++s) {
+        TWypSlowoPl& w = u.WordPl(s);
+        if (!u.WordInList(s, sobie) || !w.OutputOn || !w.FixedText.empty() || w.PronounRole != 0 ||
+            u.ClassIs(s - 1, PosPreposition) || !u.IsGroupSingle(s))
+            continue;
+        int verb = -1;
+        int person = -1;
+        if (finite(s - 1)) {
+            verb = s - 1;
+        } else {
+            int after = s + 1;
+            while (u.IsWordIndex(after) &&
+                   (u.WordInList(after, "<nie><nie1><nie2>") || u.ClassIs(after, PosAdverb) ||
+                    u.WordPl(after).PronounRole == 4))
+                ++after;
+            if (finite(after)) verb = after;
+            else if (u.IsInfinitive(s - 1)) verb = s - 1;
+            else if (u.IsInfinitive(after)) verb = after;
+        }
+        if (verb < 0 || u.WordPl(verb).Text.find(' ') != std::string::npos) continue;
+        if (u.IsInfinitive(verb)) {
+            const int modal = u.SkipClassMask(std::min(verb, s) - 1, 1u << PosAdverb, TSearchDirection::Backward);
+            if (!finite(modal)) continue;
+            person = u.GroupOf(modal).PersonNumber;
+        } else {
+            person = u.GroupOf(verb).PersonNumber;
+        }
+        if (person < 1 || person > 6) continue;
+        const std::string t = u.WordPl(verb).BaseTranslation();
+        if (t.size() > 2 && t.ends_with("se")) {
+            w.OutputOn = 0;
+            continue;
+        }
+        u.GroupOf(s).Cases = "3";
+        w.PronounRole = 4;
+        w.FixedText = clitics[person - 1];
+    }
+}
+
 // The first word of the utterance that is no sign, or -1.
 int FirstWordOfText(TWypowiedzeniePl& u) {
     for (int k = 0; k < u.Words().WordCount(); ++k) {
@@ -1514,6 +1612,8 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
 void TWypowiedzeniePl::SpanishPersonalPronouns() {
     if (TargetLang != LangSpanish) return;
     PrepositionalPronounsAsClitics(*this);
+    ToAsObjectClitic(*this);
+    SobieAsReflexiveClitic(*this);
     const std::vector<std::string>& families = pl::PronounFamilies();
     const int american = Settings().EsTekstWyjsciowy;
     const int count = words_.WordCount();
@@ -1594,6 +1694,7 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
         }
     }
     for (int i = 0; i < count; ++i) {
+        if (WordPl(i).PronounRole == 4) continue;
         std::string key;
         if (LemmaInList(i, lemmas)) {
             key = WordPl(i).Lemma;

@@ -275,6 +275,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPastOfABoundedSpan();
     void SpanishDropEchoingTo();
     void SpanishPerfectOfPresentRelevance();
+    // Whether the clause of verb k tells of a habit ("często", "zawsze").
+    bool HabitInClause(int k);
+    // Whether the clause of verb k names a part of the day ("wieczorem").
+    bool MomentInClause(int k);
     bool GovernedAcrossComma(int i, const std::string& lemmas, bool finiteOnly);
     int InfinitiveAfter(int i, const std::string& between, bool objects);
     void SpanishDeQueAfterItsVerb();
@@ -785,6 +789,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The verb "być" before the predicative adjective Polish fronts.
     void PredicativesAfterBe();
     void InfinitiveBeforeItsObjects();
+    // Adverbs of manner, and of place after another adverb, behind their verb.
+    void MannerAdverbsAfterTheirVerb();
+    // The "mucho" of a verb phrase right after its verb.
+    void MuchInsideAVerbPhrase();
     // Runs one step, puts the list's defaults back and tells the observer.
     void RunStep(std::string_view name, TStep step);
 

@@ -6,6 +6,7 @@
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untSlowniki.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untLanguages.h"
@@ -268,6 +269,107 @@ void TWypowiedzeniePl::ReorderForSpanish() {
     ReorderModifiers(true);
     PredicativesAfterBe();
     InfinitiveBeforeItsObjects();
+    MannerAdverbsAfterTheirVerb();
+    MuchInsideAVerbPhrase();
+}
+
+// "Bardzo mnie boli głowa": the "mucho" of a verb said with its noun in one
+// phrase ("doler la cabeza") stands right after the verb, "me duele mucho
+// la cabeza", not after the whole phrase.
+void TWypowiedzeniePl::MuchInsideAVerbPhrase() {
+    static const std::string much = " mucho";
+    for (int i = 0; IsWordIndex(i); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OuterSuffix.ends_with(much) || !PosCodeIn(i, FiniteVerbCodes())) continue;
+        // Every candidate must be such a phrase, since the suffix is theirs
+        // in common.
+        const auto phrase = [&](const TTlumaczenie& c) {
+            if (c.TargetWords.size() < 2 || !c.FixedText.empty()) return false;
+            std::string first, code;
+            SplitAtStarMark(c.TargetWords[0], first, code, true);
+            return TrimBlanks(first).find(' ') == std::string::npos && !TrimBlanks(code).empty() &&
+                   GrammarCodeToPos(TrimBlanks(code), LangSpanish, true, {}, true) == PosVerb;
+        };
+        const int count = w.Candidates.Count();
+        bool all = count > 0;
+        for (int c = 0; c < count && all; ++c) all = phrase(w.Candidates.Get(c));
+        if (!all) continue;
+        for (int c = 0; c < count; ++c) {
+            std::vector<std::string>& words = w.Candidates.Get(c).TargetWords;
+            words.insert(words.begin() + 1, "mucho");
+        }
+        w.OuterSuffix.erase(w.OuterSuffix.size() - much.size());
+    }
+}
+
+// "Brasero automatycznie wykrywa ciszę", "Dobrze go znam", "Często tu
+// przychodzę": an adverb of manner, or of place after another adverb or
+// the subject, stands after its verb in Spanish ("detecta automáticamente", "lo
+// conozco bien", "a menudo vengo aquí"), also after a participle of "być"
+// or "zostać" and after an infinitive with its clitic ("será añadida
+// automáticamente", "importarlo manualmente"). Adverbs that weigh the
+// whole clause ("normalmente", "probablemente") stay in front.
+void TWypowiedzeniePl::MannerAdverbsAfterTheirVerb() {
+    static const std::string manner = Lit("<bien><mal><despacio><rápido><de nuevo>", LangSpanish);
+    static const std::string place = Lit("<aquí><allí><ahí><allá><acá>", LangSpanish);
+    static const std::string clauseAdverbs = Lit(
+        "<normalmente><generalmente><habitualmente><probablemente><posiblemente><seguramente><realmente>"
+        "<simplemente><solamente><únicamente><actualmente><finalmente><precisamente><exactamente><especialmente>"
+        "<principalmente><recientemente><evidentemente><obviamente><aparentemente><naturalmente><igualmente>"
+        "<adicionalmente><alternativamente><previamente><anteriormente><posteriormente><originalmente>"
+        "<inicialmente><básicamente><primeramente><ciertamente><definitivamente><afortunadamente>"
+        "<desafortunadamente><lamentablemente><sucesivamente><constantemente><frecuentemente><raramente>"
+        "<nuevamente><inmediatamente><temporalmente><opcionalmente><técnicamente><personalmente>",
+        LangSpanish);
+    static const std::string byc = Lit("<być><zostać><mieć>", LangPolish);
+    static const std::string degreeWords =
+        Lit("<bardzo><dość><dosyć><zbyt><niezbyt><całkiem><wystarczająco><dostatecznie><równie><coraz><bardziej>"
+            "<najbardziej><mniej><najmniej>", LangPolish);
+    for (int i = 0; IsWordIndex(i + 1); ++i) {
+        if (i < 0) continue;
+        TWypSlowoPl& w = WordPl(i);
+        if ((!ClassIs(i, PosAdverb) && !PosCodeIs(i, 164)) || !w.OutputOn || w.HasFeature(pl::FMoved) ||
+            !w.FixedText.empty() ||
+            w.Text.find(' ') != std::string::npos || !TrimBlanks(words_.GetPrzedPo(i).After).empty() ||
+            (w.CapitalInitial && !w.SentenceStart))
+            continue;
+        const std::string t = PlLowerCase(TargetFormOf(i));
+        const bool isManner = IsWordInList(t, manner, TCase::Exact, false) ||
+                              (t.size() > 6 && t.ends_with("mente") && t.find(' ') == std::string::npos &&
+                               !IsWordInList(t, clauseAdverbs, TCase::Exact, false));
+        const bool isPlace = IsWordInList(t, place, TCase::Exact, false) && i > 0 &&
+                             (ClassIs(i - 1, PosAdverb) || (InNominalGroup(i - 1) && !GroupOf(i - 1).IsPrepositional() &&
+                                                            IsGroupLast(i - 1) && !ClassIs(i - 1, PosPreposition))) &&
+                             !WordPl(i - 1).HasFeature(pl::FMoved);
+        if (!isManner && !isPlace) continue;
+        // The clitics that lean on the verb stand between.
+        int v = i + 1;
+        while (IsWordIndex(v) && (WordPl(v).PronounRole == 4 || !WordPl(v).OutputOn) &&
+               TrimBlanks(words_.GetPrzedPo(v).After).empty())
+            ++v;
+        if (!IsWordIndex(v) || !WordPl(v).OutputOn || !TrimBlanks(words_.GetPrzedPo(v).Before).empty()) continue;
+        const bool finite = PosCodeIn(v, FiniteVerbCodes()) && !LemmaInList(v, byc);
+        const bool participle = PosCodeIn(v, ParticipleCodes) && LemmaInList(i - 1, byc);
+        if (!finite && !participle && !IsInfinitive(v)) continue;
+        if (InGroup(v) && GroupOf(v).Last > v && !participle) continue;
+        int to = v + 1;
+        while (IsWordIndex(to) && WordPl(to).PronounRole == 4 && WordPl(to).HasFeature(pl::FMoved) &&
+               TrimBlanks(words_.GetPrzedPo(to).Before).empty())
+            ++to;
+        // A word of degree goes with its adverb ("dość szybko": bastante
+        // rápido).
+        const bool degree = i > 0 && WordInList(i - 1, degreeWords, true) &&
+                            TrimBlanks(words_.GetPrzedPo(i - 1).After).empty() && !WordPl(i - 1).HasFeature(pl::FMoved);
+        if (degree) {
+            WordPl(i - 1).SetFeature(pl::FMoved);
+            words_.MoveWord(i - 1, to);
+            --i;
+        }
+        WordPl(i).SetFeature(pl::FMoved);
+        words_.MoveWord(i, to);
+        // The word that took the adverb's place is looked at next.
+        --i;
+    }
 }
 
 // "Możesz na mnie liczyć", "Chcę ci coś powiedzieć": what the infinitive

@@ -2255,13 +2255,13 @@ TEST(FreedictBuild, PolishReportsWithoutVerbNameTheirThingBare) {
 }
 
 // The neuter "to" before its noun is a determiner that takes the noun's
-// Spanish gender; standing alone it stays "esto".
+// Spanish gender; standing alone as an object it is the clitic.
 TEST(FreedictBuild, PolishNeuterToBeforeItsNounAgreesWithIt) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Zamknij to okno.", "esta ventana."},
                                      {"To pole wyboru jest zaznaczone.", "Esta casilla"},
                                      {"Wykonaj to polecenie.", "este comando."},
-                                     {"Zrób to.", "esto."}});
+                                     {"Zrób to.", "Hazlo."}});
 }
 
 // A noun after "brak" or after a perfective verb that governs the genitive
@@ -2420,7 +2420,7 @@ TEST(FreedictBuild, PolishThingsAtHandWholesAndHundredths) {
 // "mucho" after it; the pronoun liked with "lubić" is left out.
 TEST(FreedictBuild, PolishPronounsBeforeTheirVerbAndMucho) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Bardzo za tobą tęsknię.", "Te echo de menos mucho."},
+    ExpectPolishTranslationsContain({{"Bardzo za tobą tęsknię.", "Te echo mucho de menos."},
                                      {"Tęsknię za tobą.", "Te echo de menos."},
                                      {"Bardzo cię kocham.", "Te amo mucho."},
                                      {"Bardzo się cieszę.", "Me alegro mucho."},
@@ -2489,13 +2489,13 @@ TEST(FreedictBuild, PolishOwnersAfterAVerbAreSu) {
 }
 
 // A "to" just after the verb that opens its clause is its subject, named
-// first in Spanish; the object "to" of a command stays after it.
+// first in Spanish; the object "to" of a command is its clitic.
 TEST(FreedictBuild, PolishToAfterItsVerbIsTheSubject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Może to potrwać kilka minut.", "Esto puede durar "},
                                      {"Oznacza to, że plik jest pusty.", "Esto significa que el fichero está vacío."},
                                      {"Jeśli plik jest duży, może to potrwać.", "es grande, esto puede "},
-                                     {"Zrób to teraz.", "Haz esto ahora."},
+                                     {"Zrób to teraz.", "Hazlo ahora."},
                                      {"Umożliwi to wybór formatu.", "Esto permitirá la selección del formato."}});
 }
 
@@ -5096,7 +5096,7 @@ TEST(FreedictBuild, PolishQuantifiersAndVerbsOfHelpText) {
                                      {"Wypróbuj nową wersję.", "Prueba la nueva"},
                                      {"Skonwertuj plik.", "Convierte"},
                                      {"Wszystko przebiegło dobrze.", "transcurrió"},
-                                     {"Omówimy to jutro.", "Trataremos"}});
+                                     {"Omówimy to jutro.", "trataremos"}});
 }
 
 // More frequent words that stayed Polish: a cause (wskutek), coming across
@@ -5696,12 +5696,13 @@ TEST(FreedictBuild, PolishAdjectiveOrVerbFormByItsPlace) {
                                      {"Robotnik równa drogę.", "iguala"}});
 }
 
-// "tego", "temu" and "tym" standing alone are the neuter "to" (esto); before
-// a noun they stay the demonstrative that agrees with it.
+// "tego", "temu" and "tym" standing alone are the neuter "to" (esto, or the
+// clitic "lo" as a verb's object); before a noun they stay the
+// demonstrative that agrees with it.
 TEST(FreedictBuild, PolishStandaloneTegoTymIsNeuter) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Często myślę o tym.", "en esto"},
-                                     {"Nie zapomnę tego.", "esto"},
+                                     {"Nie zapomnę tego.", "No lo olvidaré."},
                                      {"W tym tygodniu pracuję.", "Esta semana"},
                                      {"Nie znam tego pana.", "este señor"}});
 }
@@ -8641,4 +8642,82 @@ TEST(FreedictBuild, EsVocab16StatesSaidWithEstar) {
                                                    {"Estoy muy ilusionado.", "podekscytowany"},
                                                    {"El niño está mimado.", "rozpieszczone"},
                                                    {"Mi abuelo está jubilado.", "emerytowany"}});
+// "to" standing alone as the object of a finite verb is the clitic "lo",
+// before the verb and after its "no", joined to an imperative, beside the
+// dative clitic; a negative word before the verb still takes no "no".
+TEST(FreedictBuild, PlGram3ToAsObjectClitic) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Już to zrobiłem.", "Ya lo hice."},
+                                     {"Jeszcze tego nie wiem.", "Todavía no lo sé."},
+                                     {"Nigdy tego nie widziałem.", "Nunca lo he visto."},
+                                     {"Jutro ci to dam.", "Mañana te lo daré."},
+                                     {"Zrób to teraz.", "Hazlo ahora."},
+                                     {"Nie rób tego.", "No lo hagas."},
+                                     {"Mama to zrobiła.", "Mamá lo hizo."},
+                                     {"Wiele dzieci tego nie lubi.", "no lo"}});
+    ExpectPolishTranslationsLack({{"To działa.", "Lo "}, {"Jeśli to nie pomoże, zadzwoń.", " lo "},
+                                  {"Chcę to zrobić.", "lo quiero"}});
+}
+
+// An adverb of manner stands after its verb, its clitic before the verb,
+// after a participle of "być" and after an infinitive with its clitic; a
+// word of degree goes along; an adverb of place after another adverb
+// follows the verb too. Adverbs that weigh the clause and capitalised
+// labels stay where they are.
+TEST(FreedictBuild, PlGram3MannerAdverbsAfterTheirVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dobrze go znam.", "Lo conozco bien."},
+                                     {"Często tu przychodzę.", "A menudo vengo aquí."},
+                                     {"Program automatycznie zapisuje plik.", "guarda automáticamente el"},
+                                     {"Gra jest automatycznie zapisywana.", "guardado automáticamente"},
+                                     {"Aby go szybko znaleźć, kliknij tutaj.", "Para encontrarlo rápidamente"},
+                                     {"Jeśli dość szybko skończysz grę, wygrasz.", "terminas bastante rápidamente"},
+                                     {"Proszę ponownie wpisać hasło.", "escriba de nuevo"}});
+    ExpectPolishTranslationsLack({{"Wybierz Szybko otwórz.", "abre Rápidamente"},
+                                  {"Komputer zwykle sam wybiera ustawienia.", "selecciona normalmente"}});
+}
+
+// The dative "sobie" of a verb is the reflexive clitic of the verb's person,
+// also for an infinitive after a modal; a verb joined with its words keeps
+// its own preposition; "mucho" of a verb said with its noun stands right
+// after the verb.
+TEST(FreedictBuild, PlGram3SobieAndMuchBesideTheVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zrobiłem sobie kawę.", "Me hice "},
+                                     {"Kupiła sobie nową sukienkę.", "Se compró "},
+                                     {"Kup sobie coś.", "Cómprate algo."},
+                                     {"Kupiliśmy sobie dom.", "Nos compramos "},
+                                     {"Chcę sobie kupić nowy telefon.", "Me quiero comprar "},
+                                     {"Nie zdaję sobie sprawy z tego.", "No me doy cuenta de esto."},
+                                     {"Bardzo mnie boli głowa.", "Me duele mucho la cabeza."}});
+    ExpectPolishTranslationsLack({{"Zrobiłem sobie kawę.", "sí mismo"}, {"Weź sobie ciastko.", "sí mismo"}});
+}
+
+// An imperfective past with no moment of its own asks about or tells what
+// one has seen, heard or read so far: the perfect; so does any imperfective
+// past of a question to "you". Seeing at a moment named is the preterite; a
+// habit keeps the imperfect.
+TEST(FreedictBuild, PlGram3ImperfectivePastOfExperience) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Widziałeś mój telefon?", "¿Has visto mi teléfono?"},
+                                     {"Czytałem tę książkę.", "He leído "},
+                                     {"Co robiłeś?", "¿Qué has hecho?"},
+                                     {"Widziałem go wczoraj.", "Lo vi ayer."},
+                                     {"Często oglądałem filmy.", "veía"},
+                                     {"Kiedy byłem mały, czytałem dużo książek.", "leía"}});
+}
+
+// "pan" or "pani" alone as the subject of a question, or right after its
+// verb of the present, is the one spoken to: usted; "pani" right after a
+// verb of the third person is that subject, not a possessor. A gentleman
+// with a pointing word or a name stays señor. An adverb of place after the
+// subject follows the verb.
+TEST(FreedictBuild, PlGram3CourtesyPanPaniAsUsted) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czy ma pani bilet?", "¿Tiene usted "},
+                                     {"Czy pani mieszka tutaj?", "¿Usted vive aquí?"},
+                                     {"Czy pan może mi pomóc?", "¿Usted me puede ayudar?"},
+                                     {"Znalazłem pani klucze.", "sus claves"},
+                                     {"Czy ten pan tu mieszka?", "¿Este señor vive aquí?"},
+                                     {"Pan Kowalski przyszedł.", "El señor Kowalski"}});
 }
