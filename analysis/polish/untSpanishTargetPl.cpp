@@ -153,6 +153,32 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
            TWypowiedzeniePl::NumberSaid(u.GroupOf(before - 1)) == 2 && u.IsNominalGroupLast(before - 1);
 }
 
+// Word i is a substance, alone or in a dictionary phrase that names one
+// ("zielona herbata", "kawa z mlekiem").
+bool NamesASubstance(TWypowiedzeniePl& u, int i) {
+    if (u.LemmaInList(i, pl::SubstanceNouns())) return true;
+    const std::string& lemma = u.WordPl(i).Lemma;
+    if (lemma.find(' ') == std::string::npos) return false;
+    std::size_t start = 0;
+    while (start < lemma.size()) {
+        const std::size_t end = std::min(lemma.find(' ', start), lemma.size());
+        if (InList(lemma.substr(start, end - start), pl::SubstanceNouns())) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Word k is a superlative: made from its positive, or listed as a word of
+// its own whose Spanish says "más" ("najdłuższy": "más largo").
+bool IsSuperlative(TWypowiedzeniePl& u, int k) {
+    if (u.WordPl(k).Degree == 2) return true;
+    static const std::string comparing = Lit("<mejor><peor><mayor><menor>", LangSpanish);
+    static const std::string mas = Lit("más ", LangSpanish);
+    if (!u.ClassIs(k, PosAdjective) || PlLowerCase(u.WordPl(k).Lemma.substr(0, 3)) != "naj") return false;
+    const std::string t = u.WordPl(k).BaseTranslation();
+    return t.starts_with(mas) || InList(t, comparing);
+}
+
 // The first word of the clause of word i.
 int FirstOfClause(TWypowiedzeniePl& u, int i) {
     int first = -1, last = -1;
@@ -192,7 +218,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><określić>"
             "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
             "<zbudować><napisać><narysować><zamówić><założyć><wynająć><szukać><potrzebować><zrobić><robić>"
-            "<nagrać><nagrywać><wstawić><wstawiać>",
+            "<nagrać><nagrywać><wstawić><wstawiać><zarezerwować><rezerwować>",
             LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
@@ -290,6 +316,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         while (u.InNominalGroup(verb) && u.GroupOf(verb).CaseLetter == '2') verb = u.GroupOf(verb).Last + 1;
         if (u.LemmaMatches(verb, bycOnly) && u.ClassIs(verb, PosVerb)) return 1;
     }
+    // What a thing is of a named place or thing is its very one: "Warszawa
+    // jest stolicą Polski", "Varsovia es la capital de Polonia".
+    if (predicative && g.WordSpan() == 1 && !person && g.Number != 2 && u.InNominalGroup(g.Last + 1) &&
+        u.GroupOf(g.Last + 1).First == g.Last + 1 && u.GroupOf(g.Last + 1).Cases.find_first_of("2B") != std::string::npos) {
+        const int owner = u.GroupOf(g.Last + 1).Last;
+        if (IsFirstLangUpper(u.WordPl(owner).BaseTranslation(), u.TargetLang)) return 1;
+    }
     if (predicative && g.WordSpan() == 1 && !person && HasComplementAfter(u, g.Last)) return 2;
     if (u.WordIs(p, "bez") || (predicative && g.WordSpan() == 1)) return 0;
     // What is lacking has no article, whatever modifies it: "sin claves
@@ -334,6 +367,20 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (u.LemmaInCategory(i, "food$") || u.LemmaInCategory(i, "noplur$")))
         return 0;
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
+    // A measure of something taken, asked for or standing somewhere is one
+    // of its kind: "Wypij szklankę wody", "Bebe un vaso de agua";
+    // "Poproszę kawałek ciasta", "un trozo de pastel". "ostatni kawałek"
+    // points at the very one.
+    if (!g.HasFeature(pl::GCasePreposition) && TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 &&
+        u.ClassIs(i, PosNoun) && u.LemmaInCategory(i, "measure$") && u.InNominalGroup(g.Last + 1) &&
+        u.GroupOf(g.Last + 1).First == g.Last + 1 && u.GroupOf(g.Last + 1).CaseLetter == '2' &&
+        u.LastNounOfGroup(g.Last + 1) >= 0 &&
+        (HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "food$") ||
+         HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "noplur$"))) {
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k) pointed = pointed || u.LemmaInList(k, PointingWords());
+        if (!pointed) return 2;
+    }
     // Nouns that after another noun say what kind it is, not which one:
     // "nazwa użytkownika" is "nombre de usuario", "komunikat błędu"
     // "mensaje de error", "plik pomocy" "archivo de ayuda".
@@ -482,6 +529,23 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         for (int k = std::max(first, 0); k < last; ++k)
             if ((u.WordIs(k, "na2", true) && u.LemmaInCategory(k + 1, "meal$")) || u.WordInList(k, forAMeal, true))
                 return 0;
+    }
+    // Some of a substance one drinks, eats, wants or needs is named bare:
+    // "Piję kawę", "Bebo café"; "Chcę wodę", "Quiero agua". The perfective
+    // takes the very portion ("Wypiłem kawę", "Me tomé el café"), and whose
+    // or which it is keeps it known ("Piję kawę z tej paczki").
+    static const std::string takingSome =
+        Lit("<pić><jeść><pijać><jadać><chcieć><potrzebować><kupować>", LangPolish);
+    const int taker = infinitive >= 0 && u.IsInfinitive(infinitive) ? infinitive : predicate;
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 &&
+        !HasTodo(u, g) && u.LemmaInList(taker, takingSome) && NamesASubstance(u, i)) {
+        // "z mlekiem" says what it is taken with; "z butelki" which it is.
+        const int next = g.Last + 1;
+        const bool withSomething = u.WordIs(next, "z", true, true) && u.InNominalGroup(next + 1) &&
+                                   u.GroupOf(next + 1).Cases.find('5') != std::string::npos;
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k) pointed = pointed || u.LemmaInList(k, PointingWords());
+        if (!pointed && (withSomething || !HasComplementAfter(u, g.Last))) return 0;
     }
     // Things to eat one eats or cooks as a habit are named bare: "Como
     // huevos"; the perfective eats the very ones ("Zjadłem jabłka", "Me
@@ -636,7 +700,7 @@ int VerbOfPronoun(TWypowiedzeniePl& u, int i) {
 // "Te espero", "Te echo de menos". A verb of
 // motion keeps the place it goes to ("Voy a él").
 void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
-    static const std::string prepositions = Lit("<do><na><na1><na2><za><za1>", LangPolish);
+    static const std::string prepositions = Lit("<do><na><na1><na2><za><za1><o><o2>", LangPolish);
     const std::vector<std::string>& families = pl::PronounFamilies();
     for (int i = 1; i < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
@@ -1420,8 +1484,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         // A superlative keeps its article: "el archivo más grande", "es la
         // mejor solución".
         bool superlative = false;
-        for (int k = g.First; k <= g.Last; ++k)
-            superlative = superlative || WordPl(k).Degree == 2;
+        for (int k = g.First; k <= g.Last; ++k) superlative = superlative || IsSuperlative(*this, k);
         if (superlative && g.Definiteness == 2) g.Definiteness = 1;
         if (g.First == heading && !superlative) g.Definiteness = 0;
         // The second of two things joined by "i"/"lub" is as new as the
