@@ -147,6 +147,9 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
                 u.SkipClassMask(before - 1, (1u << PosAdverb) | (1u << PosPronoun), TSearchDirection::Backward);
             if (u.PosCodeIn(doer, TWypowiedzeniePl::FiniteVerbCodes()) || u.IsInfinitive(doer)) return false;
         }
+        // "en" that a verb asks for in place of "o" is about the very things:
+        // "Myślę o wakacjach", "Pienso en las vacaciones".
+        if (u.WordInList(before, "<o><o1><o2>")) return false;
         return InList(preposition, "<con><en><entre>") && !u.HasFeature(i, pl::FPerson);
     }
     return u.WordInList(before, "<i><oraz><lub><albo>") && u.InNominalGroup(before - 1) &&
@@ -458,9 +461,16 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         return 0;
     }
     // One length of time counted from now or lasting: "desde hace un año",
-    // "durante una hora".
+    // "durante una hora", "na tydzień" "por una semana"; so many times in
+    // one is bare ("dwa razy na dzień", "dos veces por día").
+    if (u.WordIs(g.First - 1, "na2") && u.IsWordIndex(g.First - 2)) {
+        std::string times = PlLowerCase(u.WordPl(g.First - 2).Text);
+        while (!times.empty() && times.back() >= '0' && times.back() <= '9') times.pop_back();
+        if (EndsWithAnyOf(times, "raz,razy", TCase::Exact)) return 0;
+    }
     if (g.Number != 2 && u.LemmaInCategory(i, "span$") &&
         (InList(translation(g.First - 1), "<durante><desde hace>") ||
+         (u.WordIs(g.First - 1, "na2") && translation(g.First - 1) == "por") ||
          std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
     // A capitalised command inside the sentence is the label of a button
@@ -567,6 +577,20 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         for (int k = g.First; k <= g.Last; ++k)
             described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()));
         if (described && !HasComplementAfter(u, g.Last)) return 2;
+    }
+    // A thing or an animal one catches sight or sound of is mostly new to
+    // the story: "Zobaczyłem psa", "Vi un perro"; "Usłyszałem hałas", "Oí
+    // un ruido". Whose or which it is keeps it known, and so do a person
+    // and a thing named by the label after it ("el mensaje Error").
+    static const std::string noticing = Lit("<zobaczyć><usłyszeć><obejrzeć><zauważyć>", LangPolish);
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.LemmaInList(predicate, noticing) &&
+        u.PosCodeIn(predicate, TWypowiedzeniePl::FiniteVerbCodes()) && !u.HasFeature(predicate, pl::FNegatedVerb) &&
+        TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 && !person && !u.LemmaInCategory(i, "kin$") &&
+        !u.LemmaInCategory(i, "humanperson$") && !HasComplementAfter(u, g.Last) && !HasTodo(u, g) &&
+        !u.WordPl(g.Last + 1).CapitalInitial) {
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k) pointed = pointed || u.LemmaInList(k, PointingWords());
+        if (!pointed) return 2;
     }
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
     // thing at hand, not some of it.
@@ -1332,9 +1356,21 @@ void QuantityDeterminers(TWypowiedzeniePl& u) {
         // The noun's own number: "tyle" makes its group a plural whatever
         // it counts ("tyle czasu", tanto tiempo).
         const TZnaczenia& readings = u.WordPl(head).Readings;
-        const bool plural = readings.Count() > 0 && readings.Get(0).Number > 0 ? readings.Get(0).Number == 2
-                                                                                 : TWypowiedzeniePl::NumberSaid(g) == 2;
-        const bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+        bool plural = readings.Count() > 0 && readings.Get(0).Number > 0 ? readings.Get(0).Number == 2
+                                                                           : TWypowiedzeniePl::NumberSaid(g) == 2;
+        bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+        // People in an amount are "gente": "dużo ludzi", "mucha gente".
+        static const std::string people = Lit("<ludzie><człowiek>", LangPolish);
+        static const std::string amounts = Lit("<dużo><bardzo dużo><mało><bardzo mało><za dużo><zbyt dużo><za mało>"
+                                               "<zbyt mało><tyle><sporo>",
+                                               LangPolish);
+        if (plural && g.WordSpan() == 2 && u.LemmaInList(head, people) && u.WordInList(i, amounts, true) &&
+            u.WordPl(head).FixedText.empty()) {
+            u.WordPl(head).FixedText = "gente";
+            g.TargetNumber = 1;
+            plural = false;
+            feminine = true;
+        }
         const auto inflect = [&](const std::string& stem) {
             return stem + (feminine ? "a" : "o") + (plural ? "s" : "");
         };

@@ -8372,3 +8372,30 @@ TEST(FreedictBuild, PlArt8AboutAPronounInTheAccusative) {
                                      {"Dbam o ciebie.", "Te cuido"},
                                      {"Często myślę o tobie.", "pienso en ti"}});
 }
+
+// What one catches sight or sound of is new to the story, unless it is a
+// person, someone's or denied; "na" with a length of time is how long
+// ("por una semana"), bare after so many times; "o" that a verb makes "en"
+// is about the very things.
+TEST(FreedictBuild, PlArt8ThingsNoticedSpansAndThingsThoughtOf) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zobaczyłem kota. Kot był czarny.", "Vi un gato. El gato"},
+                                     {"Usłyszałem dziwny hałas.", "un ruido extraño"},
+                                     {"Wczoraj obejrzeliśmy ciekawy film.", "una película interesante"},
+                                     {"Zobaczyłem twój samochód.", "tu coche"},
+                                     {"Nie zobaczyłem błędu.", "el error"},
+                                     {"Pojechaliśmy nad morze na tydzień.", "por una semana"},
+                                     {"Wyjeżdżam na dwa dni.", "por dos días"},
+                                     {"Biorę lek trzy razy na dzień.", "veces por día"},
+                                     {"Ciągle myślę o egzaminach.", "en los exámenes"}});
+}
+
+// People in an amount are "gente", one feminine word with its verb in the
+// singular.
+TEST(FreedictBuild, PlArt8PeopleInAnAmount) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na ulicy było dużo ludzi.", "había mucha gente"},
+                                     {"Mało ludzi o tym wie.", "Poca gente"},
+                                     {"Znam dużo ludzi.", "a mucha gente"}});
+    ExpectPolishTranslationsLack({{"Mało ludzi o tym wie.", "saben"}});
+}
