@@ -419,12 +419,8 @@ void TWypowiedzeniePl::SettleGroupCasesAndPrepositions() {
         // "Napij się wody": some water, a genitive singular, not the
         // accusative plural of the same form.
         // Only a substance: "Kup jajka" buys eggs, an accusative plural.
-        static const std::string substances =
-            Lit("<woda><herbata><kawa><mleko><sok><wino><piwo><zupa><sól><cukier><mąka><ryż><chleb><masło><ser>"
-                "<mięso><miód><pieprz><oliwa><olej><śmietana><makaron><kasza><wódka><lemoniada><kompot>",
-                LangPolish);
         if (SourceLang == LangPolish && g.Cases.find('D') != std::string::npos && g.Cases.find('2') == std::string::npos &&
-            n >= 0 && LemmaInList(n, substances) && IsPartitiveGenitive(i)) {
+            n >= 0 && LemmaInList(n, pl::SubstanceNouns()) && IsPartitiveGenitive(i)) {
             g.Cases = "2";
             g.Number = 1;
         }

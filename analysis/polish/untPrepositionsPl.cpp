@@ -75,7 +75,11 @@ void TWypowiedzeniePl::ResolvePrepositionPl(int i) {
             key = "o1Z";
         } else if (HasCommonChars(c, "6F")) {
             key = "o1";
-        } else if (HasCommonChars(c, "4D")) {
+        } else if (HasCommonChars(c, "4D") ||
+                   (WordInList(i, Lit("<ciebie><Ciebie><niego><nią><nie><siebie>", LangPolish)) &&
+                    ClassIs(i, PosPronoun) && IsNominalGroupSingle(i))) {
+            // A personal pronoun with no locative among its forms is the
+            // accusative: "pytała o ciebie", "preguntaba por ti".
             key = "o2";
         } else if (HasCommonChars(c, "7A")) {
             key = "o3";

@@ -122,6 +122,14 @@ const std::string& PolishQuantityWords() {
     return list;
 }
 
+const std::string& SubstanceNouns() {
+    static const std::string list =
+        Lit("<woda><herbata><kawa><mleko><sok><wino><piwo><zupa><sól><cukier><mąka><ryż><chleb><masło><ser>"
+            "<mięso><miód><pieprz><oliwa><olej><śmietana><makaron><kasza><wódka><lemoniada><kompot>",
+            LangPolish);
+    return list;
+}
+
 const std::string& ThousandsWords() {
     static const std::string list = Lit("<tysiąc><milion><bilion><miliard><trylion><kwadrylion>", LangPolish);
     return list;

@@ -50,6 +50,9 @@ const std::string& PolishGroupPronouns();
 const std::string& RussianGroupPronouns();
 // The quantity words of Polish source text ("dużo", "trochę"; a word list).
 const std::string& PolishQuantityWords();
+// Foods and drinks that are a substance, some of which one takes ("woda",
+// "kawa", "chleb"; a word list).
+const std::string& SubstanceNouns();
 // "tysiąc", "milion" and the larger ones (a word list).
 const std::string& ThousandsWords();
 // "być", "zostać", "zostawać": the lemmas that join a participle (a word list).

@@ -147,10 +147,39 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
                 u.SkipClassMask(before - 1, (1u << PosAdverb) | (1u << PosPronoun), TSearchDirection::Backward);
             if (u.PosCodeIn(doer, TWypowiedzeniePl::FiniteVerbCodes()) || u.IsInfinitive(doer)) return false;
         }
+        // "en" that a verb asks for in place of "o" is about the very things:
+        // "Myślę o wakacjach", "Pienso en las vacaciones".
+        if (u.WordInList(before, "<o><o1><o2>")) return false;
         return InList(preposition, "<con><en><entre>") && !u.HasFeature(i, pl::FPerson);
     }
     return u.WordInList(before, "<i><oraz><lub><albo>") && u.InNominalGroup(before - 1) &&
            TWypowiedzeniePl::NumberSaid(u.GroupOf(before - 1)) == 2 && u.IsNominalGroupLast(before - 1);
+}
+
+// Word i is a substance, alone or in a dictionary phrase that names one
+// ("zielona herbata", "kawa z mlekiem").
+bool NamesASubstance(TWypowiedzeniePl& u, int i) {
+    if (u.LemmaInList(i, pl::SubstanceNouns())) return true;
+    const std::string& lemma = u.WordPl(i).Lemma;
+    if (lemma.find(' ') == std::string::npos) return false;
+    std::size_t start = 0;
+    while (start < lemma.size()) {
+        const std::size_t end = std::min(lemma.find(' ', start), lemma.size());
+        if (InList(lemma.substr(start, end - start), pl::SubstanceNouns())) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Word k is a superlative: made from its positive, or listed as a word of
+// its own whose Spanish says "más" ("najdłuższy": "más largo").
+bool IsSuperlative(TWypowiedzeniePl& u, int k) {
+    if (u.WordPl(k).Degree == 2) return true;
+    static const std::string comparing = Lit("<mejor><peor><mayor><menor>", LangSpanish);
+    static const std::string mas = Lit("más ", LangSpanish);
+    if (!u.ClassIs(k, PosAdjective) || PlLowerCase(u.WordPl(k).Lemma.substr(0, 3)) != "naj") return false;
+    const std::string t = u.WordPl(k).BaseTranslation();
+    return t.starts_with(mas) || InList(t, comparing);
 }
 
 // The first word of the clause of word i.
@@ -192,7 +221,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><określić>"
             "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
             "<zbudować><napisać><narysować><zamówić><założyć><wynająć><szukać><potrzebować><zrobić><robić>"
-            "<nagrać><nagrywać><wstawić><wstawiać>",
+            "<nagrać><nagrywać><wstawić><wstawiać><zarezerwować><rezerwować>",
             LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
@@ -290,6 +319,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         while (u.InNominalGroup(verb) && u.GroupOf(verb).CaseLetter == '2') verb = u.GroupOf(verb).Last + 1;
         if (u.LemmaMatches(verb, bycOnly) && u.ClassIs(verb, PosVerb)) return 1;
     }
+    // What a thing is of a named place or thing is its very one: "Warszawa
+    // jest stolicą Polski", "Varsovia es la capital de Polonia".
+    if (predicative && g.WordSpan() == 1 && !person && g.Number != 2 && u.InNominalGroup(g.Last + 1) &&
+        u.GroupOf(g.Last + 1).First == g.Last + 1 && u.GroupOf(g.Last + 1).Cases.find_first_of("2B") != std::string::npos) {
+        const int owner = u.GroupOf(g.Last + 1).Last;
+        if (IsFirstLangUpper(u.WordPl(owner).BaseTranslation(), u.TargetLang)) return 1;
+    }
     if (predicative && g.WordSpan() == 1 && !person && HasComplementAfter(u, g.Last)) return 2;
     if (u.WordIs(p, "bez") || (predicative && g.WordSpan() == 1)) return 0;
     // What is lacking has no article, whatever modifies it: "sin claves
@@ -334,6 +370,20 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (u.LemmaInCategory(i, "food$") || u.LemmaInCategory(i, "noplur$")))
         return 0;
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
+    // A measure of something taken, asked for or standing somewhere is one
+    // of its kind: "Wypij szklankę wody", "Bebe un vaso de agua";
+    // "Poproszę kawałek ciasta", "un trozo de pastel". "ostatni kawałek"
+    // points at the very one.
+    if (!g.HasFeature(pl::GCasePreposition) && TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 &&
+        u.ClassIs(i, PosNoun) && u.LemmaInCategory(i, "measure$") && u.InNominalGroup(g.Last + 1) &&
+        u.GroupOf(g.Last + 1).First == g.Last + 1 && u.GroupOf(g.Last + 1).CaseLetter == '2' &&
+        u.LastNounOfGroup(g.Last + 1) >= 0 &&
+        (HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "food$") ||
+         HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "noplur$"))) {
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k) pointed = pointed || u.LemmaInList(k, PointingWords());
+        if (!pointed) return 2;
+    }
     // Nouns that after another noun say what kind it is, not which one:
     // "nazwa użytkownika" is "nombre de usuario", "komunikat błędu"
     // "mensaje de error", "plik pomocy" "archivo de ayuda".
@@ -411,9 +461,16 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         return 0;
     }
     // One length of time counted from now or lasting: "desde hace un año",
-    // "durante una hora".
+    // "durante una hora", "na tydzień" "por una semana"; so many times in
+    // one is bare ("dwa razy na dzień", "dos veces por día").
+    if (u.WordIs(g.First - 1, "na2") && u.IsWordIndex(g.First - 2)) {
+        std::string times = PlLowerCase(u.WordPl(g.First - 2).Text);
+        while (!times.empty() && times.back() >= '0' && times.back() <= '9') times.pop_back();
+        if (EndsWithAnyOf(times, "raz,razy", TCase::Exact)) return 0;
+    }
     if (g.Number != 2 && u.LemmaInCategory(i, "span$") &&
         (InList(translation(g.First - 1), "<durante><desde hace>") ||
+         (u.WordIs(g.First - 1, "na2") && translation(g.First - 1) == "por") ||
          std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
     // A capitalised command inside the sentence is the label of a button
@@ -483,6 +540,23 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             if ((u.WordIs(k, "na2", true) && u.LemmaInCategory(k + 1, "meal$")) || u.WordInList(k, forAMeal, true))
                 return 0;
     }
+    // Some of a substance one drinks, eats, wants or needs is named bare:
+    // "Piję kawę", "Bebo café"; "Chcę wodę", "Quiero agua". The perfective
+    // takes the very portion ("Wypiłem kawę", "Me tomé el café"), and whose
+    // or which it is keeps it known ("Piję kawę z tej paczki").
+    static const std::string takingSome =
+        Lit("<pić><jeść><pijać><jadać><chcieć><potrzebować><kupować>", LangPolish);
+    const int taker = infinitive >= 0 && u.IsInfinitive(infinitive) ? infinitive : predicate;
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 &&
+        !HasTodo(u, g) && u.LemmaInList(taker, takingSome) && NamesASubstance(u, i)) {
+        // "z mlekiem" says what it is taken with; "z butelki" which it is.
+        const int next = g.Last + 1;
+        const bool withSomething = u.WordIs(next, "z", true, true) && u.InNominalGroup(next + 1) &&
+                                   u.GroupOf(next + 1).Cases.find('5') != std::string::npos;
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k) pointed = pointed || u.LemmaInList(k, PointingWords());
+        if (!pointed && (withSomething || !HasComplementAfter(u, g.Last))) return 0;
+    }
     // Things to eat one eats or cooks as a habit are named bare: "Como
     // huevos"; the perfective eats the very ones ("Zjadłem jabłka", "Me
     // comí las manzanas"), and one drink or dish is the one at hand
@@ -503,6 +577,20 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         for (int k = g.First; k <= g.Last; ++k)
             described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()));
         if (described && !HasComplementAfter(u, g.Last)) return 2;
+    }
+    // A thing or an animal one catches sight or sound of is mostly new to
+    // the story: "Zobaczyłem psa", "Vi un perro"; "Usłyszałem hałas", "Oí
+    // un ruido". Whose or which it is keeps it known, and so do a person
+    // and a thing named by the label after it ("el mensaje Error").
+    static const std::string noticing = Lit("<zobaczyć><usłyszeć><obejrzeć><zauważyć>", LangPolish);
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.LemmaInList(predicate, noticing) &&
+        u.PosCodeIn(predicate, TWypowiedzeniePl::FiniteVerbCodes()) && !u.HasFeature(predicate, pl::FNegatedVerb) &&
+        TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 && !person && !u.LemmaInCategory(i, "kin$") &&
+        !u.LemmaInCategory(i, "humanperson$") && !HasComplementAfter(u, g.Last) && !HasTodo(u, g) &&
+        !u.WordPl(g.Last + 1).CapitalInitial) {
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k) pointed = pointed || u.LemmaInList(k, PointingWords());
+        if (!pointed) return 2;
     }
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
     // thing at hand, not some of it.
@@ -636,7 +724,7 @@ int VerbOfPronoun(TWypowiedzeniePl& u, int i) {
 // "Te espero", "Te echo de menos". A verb of
 // motion keeps the place it goes to ("Voy a él").
 void PrepositionalPronounsAsClitics(TWypowiedzeniePl& u) {
-    static const std::string prepositions = Lit("<do><na><na1><na2><za><za1>", LangPolish);
+    static const std::string prepositions = Lit("<do><na><na1><na2><za><za1><o><o2>", LangPolish);
     const std::vector<std::string>& families = pl::PronounFamilies();
     for (int i = 1; i < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
@@ -1366,9 +1454,21 @@ void QuantityDeterminers(TWypowiedzeniePl& u) {
         // The noun's own number: "tyle" makes its group a plural whatever
         // it counts ("tyle czasu", tanto tiempo).
         const TZnaczenia& readings = u.WordPl(head).Readings;
-        const bool plural = readings.Count() > 0 && readings.Get(0).Number > 0 ? readings.Get(0).Number == 2
-                                                                                 : TWypowiedzeniePl::NumberSaid(g) == 2;
-        const bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+        bool plural = readings.Count() > 0 && readings.Get(0).Number > 0 ? readings.Get(0).Number == 2
+                                                                           : TWypowiedzeniePl::NumberSaid(g) == 2;
+        bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+        // People in an amount are "gente": "dużo ludzi", "mucha gente".
+        static const std::string people = Lit("<ludzie><człowiek>", LangPolish);
+        static const std::string amounts = Lit("<dużo><bardzo dużo><mało><bardzo mało><za dużo><zbyt dużo><za mało>"
+                                               "<zbyt mało><tyle><sporo>",
+                                               LangPolish);
+        if (plural && g.WordSpan() == 2 && u.LemmaInList(head, people) && u.WordInList(i, amounts, true) &&
+            u.WordPl(head).FixedText.empty()) {
+            u.WordPl(head).FixedText = "gente";
+            g.TargetNumber = 1;
+            plural = false;
+            feminine = true;
+        }
         const auto inflect = [&](const std::string& stem) {
             return stem + (feminine ? "a" : "o") + (plural ? "s" : "");
         };
@@ -1518,8 +1618,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
         // A superlative keeps its article: "el archivo más grande", "es la
         // mejor solución".
         bool superlative = false;
-        for (int k = g.First; k <= g.Last; ++k)
-            superlative = superlative || WordPl(k).Degree == 2;
+        for (int k = g.First; k <= g.Last; ++k) superlative = superlative || IsSuperlative(*this, k);
         if (superlative && g.Definiteness == 2) g.Definiteness = 1;
         if (g.First == heading && !superlative) g.Definiteness = 0;
         // The second of two things joined by "i"/"lub" is as new as the

@@ -27,7 +27,7 @@ TEST(PolishEndToEnd, SentencesInWorkingModeZero) {
         {"Książka została przeczytana.", "El libro fue leído."}, // one passive group
         // Collocations: a verb by its object or by the absence of one, an
         // adjective by its noun.
-        {"Jan pije kawę.", "Juan toma el café."},
+        {"Jan pije kawę.", "Juan toma café."},
         {"Jan pije.", "Juan bebe."},
         {"Jan zrobił zdjęcie.", "Juan sacó una foto."},
         {"Mocna kawa.", "El café cargado."},

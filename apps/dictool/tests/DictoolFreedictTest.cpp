@@ -940,7 +940,7 @@ TEST(FreedictBuild, BuiltSetTranslatesTheAnalysesExampleSentences) {
         {"pl-es", "Jan czyta, by wiedzieć.", "Juan lee para saber."},
         {"pl-es", "Nie boi się.", "No teme."},
         {"pl-es", "Książka została przeczytana.", "El libro fue leído."},
-        {"pl-es", "Jan pije kawę.", "Juan toma el café."},
+        {"pl-es", "Jan pije kawę.", "Juan toma café."},
         {"pl-es", "Jan pije.", "Juan bebe."},
         {"pl-es", "Jan zrobił zdjęcie.", "Juan sacó una foto."},
         {"pl-es", "Mocna kawa.", "El café cargado."},
@@ -5197,12 +5197,13 @@ TEST(FreedictBuild, PolishPastStateWithEstar) {
                                      {"Plik był zmieniony przez administratora.", "fue cambiado por"}});
 }
 
-// Things eaten as a habit are bare; one drink or dish is the one at hand.
+// Things eaten as a habit are bare, and so is a drink one drinks; a dish
+// one is told to eat is the one at hand.
 TEST(FreedictBuild, PolishFoodEatenAsAHabitBare) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Na śniadanie jem jajka.", "como huevos."},
                                      {"Codziennie jem pomidory.", "como tomates."},
-                                     {"Jan pije kawę.", "el café."},
+                                     {"Jan pije kawę.", "toma café."},
                                      {"Zjedz jabłko.", "la manzana."}});
 }
 
@@ -8102,7 +8103,7 @@ TEST(FreedictBuild, PolishDayPartsAfterAnHourAndFoodForAMeal) {
                                      {"Rano piję kawę.", "Por la mañana"},
                                      {"Na kolację jemy kanapki.", "comemos bocadillos."},
                                      {"Na śniadanie piję kawę z mlekiem.", "bebo café con leche."},
-                                     {"Jan pije kawę.", "toma el café"}});
+                                     {"Jan pije kawę.", "toma café"}});
 }
 
 // Where one calls, writes, sends or watches from is "desde"; coming back
@@ -8720,4 +8721,66 @@ TEST(FreedictBuild, PlGram3CourtesyPanPaniAsUsted) {
                                      {"Znalazłem pani klucze.", "sus claves"},
                                      {"Czy ten pan tu mieszka?", "¿Este señor vive aquí?"},
                                      {"Pan Kowalski przyszedł.", "El señor Kowalski"}});
+// Some of a substance one drinks, wants or needs is named bare, also when a
+// dictionary phrase names it; the perfective takes the very portion, and a
+// measure of it taken or asked for is one of its kind.
+TEST(FreedictBuild, PlArt8SubstancesAndMeasuresOfThem) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ona pije mleko codziennie.", "bebe leche"},
+                                     {"Chcę wodę.", "Quiero agua."},
+                                     {"Pijemy herbatę z cytryną.", "té con limón"},
+                                     {"Zawsze piję zieloną herbatę.", "bebo té verde"},
+                                     {"Wypij szklankę wody.", "un vaso de agua"},
+                                     {"Poproszę filiżankę kawy.", "una taza de café"},
+                                     {"Zjadłem kawałek ciasta.", "un trozo de pastel"}});
+    ExpectPolishTranslationsLack({{"Wypiłem kawę.", "Tomé café"},
+                                  {"Zjadłem ostatni kawałek pizzy.", "un último"}});
+}
+
+// A table or a room reserved is a new one; a superlative and what a place
+// is of a named country are the very ones.
+TEST(FreedictBuild, PlArt8ReservedNewSuperlativeAndCapitalKnown) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zarezerwowaliśmy pokój w hotelu.", "Reservamos una habitación"},
+                                     {"Zarezerwowałem stolik na dwie osoby.", "Reservé una mesa"},
+                                     {"Wisła jest najdłuższą rzeką Polski.", "el río más largo"},
+                                     {"Madryt jest stolicą Hiszpanii.", "la capital de España"},
+                                     {"Berlin jest stolicą Niemiec.", "la capital de Alemania"}});
+}
+
+// "o" with a pronoun that has no locative form is the accusative: asking
+// for someone is "preguntar por", caring for them a clitic.
+TEST(FreedictBuild, PlArt8AboutAPronounInTheAccusative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pytała o ciebie.", "por ti"},
+                                     {"Zapytał o niego wczoraj.", "por él"},
+                                     {"Dbam o ciebie.", "Te cuido"},
+                                     {"Często myślę o tobie.", "pienso en ti"}});
+}
+
+// What one catches sight or sound of is new to the story, unless it is a
+// person, someone's or denied; "na" with a length of time is how long
+// ("por una semana"), bare after so many times; "o" that a verb makes "en"
+// is about the very things.
+TEST(FreedictBuild, PlArt8ThingsNoticedSpansAndThingsThoughtOf) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zobaczyłem kota. Kot był czarny.", "Vi un gato. El gato"},
+                                     {"Usłyszałem dziwny hałas.", "un ruido extraño"},
+                                     {"Wczoraj obejrzeliśmy ciekawy film.", "una película interesante"},
+                                     {"Zobaczyłem twój samochód.", "tu coche"},
+                                     {"Nie zobaczyłem błędu.", "el error"},
+                                     {"Pojechaliśmy nad morze na tydzień.", "por una semana"},
+                                     {"Wyjeżdżam na dwa dni.", "por dos días"},
+                                     {"Biorę lek trzy razy na dzień.", "veces por día"},
+                                     {"Ciągle myślę o egzaminach.", "en los exámenes"}});
+}
+
+// People in an amount are "gente", one feminine word with its verb in the
+// singular.
+TEST(FreedictBuild, PlArt8PeopleInAnAmount) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na ulicy było dużo ludzi.", "había mucha gente"},
+                                     {"Mało ludzi o tym wie.", "Poca gente"},
+                                     {"Znam dużo ludzi.", "a mucha gente"}});
+    ExpectPolishTranslationsLack({{"Mało ludzi o tym wie.", "saben"}});
 }
