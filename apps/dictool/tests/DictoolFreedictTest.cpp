@@ -8334,3 +8334,18 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM10) {
                                                    {"Mis gemelos tienen cinco años.", "Moi bliźniacy"},
                                                    {"Los fugitivos cruzaron la frontera.", "Uciekinierzy"}});
 }
+
+// A city or country named inside a sentence is that place, declined by its
+// preposition, not the common word its spelling also is (roma: blunt,
+// granada: a pomegranate, china: a Chinese woman); a capitalised function
+// word of a label stays a word.
+TEST(FreedictBuild, MineSpanishPlaceNamesInsideASentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Vivo en Roma desde hace un año.", "Mieszkam w Rzymie od roku."},
+                               {"Mañana vamos a París.", "Jutro idziemy do Paryża."},
+                               {"Estuvimos en Granada y en Sevilla.", "Byliśmy w Grenadzie i w Sewilli."},
+                               {"Mi hermano trabaja en China.", "Mój brat pracuje w Chinach."},
+                               {"Haga clic en Guardar Como para elegir otro nombre.",
+                                "Kliknij Zapisz jako, aby wybrać inną nazwę."},
+                               {"Sevilla es una ciudad bonita.", "Sewilla jest ładnym miastem."}});
+}
