@@ -185,8 +185,13 @@ void TWypowiedzenieEs::MarkAspect() {
             // un número": nie może zaczynać się od cyfry).
             const int starts = FindLemmaInClause(i, "<empezar><comencer><comenzar>");
             const bool beginsWith = starts == i && WordInList(g.Last + 1, "<con><con1><por><por1>", true);
+            // What one knows how to do is a skill: "sabe leer y escribir",
+            // umie czytać i pisać.
+            int knows = before;
+            while (WordInList(knows, "<y><e><o><u><,>", true) && PosCodeIs(knows - 1, 80))
+                knows = SkipListWords(knows - 2, es::CliticList, TSearchDirection::Backward);
             const bool activity =
-                (starts >= 0 && starts < i) || beginsWith || (learns >= 0 && learns != i) ||
+                (starts >= 0 && starts < i) || beginsWith || (learns >= 0 && learns != i) || LemmaMatches(knows, "saber") ||
                 (WordInList(before, "<de><de1><de5><de6>", true) && LemmaInList(before - 1, "<dejar><terminar>")) ||
                 LemmaInList(before, "<dejar de><terminar de>");
             aspect = use || activity ? es::FAspectImperfective : es::FAspectPerfective;

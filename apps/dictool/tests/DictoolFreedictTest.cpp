@@ -8349,3 +8349,19 @@ TEST(FreedictBuild, MineSpanishPlaceNamesInsideASentence) {
                                 "Kliknij Zapisz jako, aby wybrać inną nazwę."},
                                {"Sevilla es una ciudad bonita.", "Sewilla jest ładnym miastem."}});
 }
+
+// A numeral of several words keeps one case, and the noun follows its last
+// word: "doscientos treinta" is not "dwieście trzydziestu", after "ciento
+// dos" the noun is in the nominative plural; a thousand is still counted.
+// Knowing how to do something is umieć with an activity.
+TEST(FreedictBuild, MineSpanishCompoundNumeralsAndSkills) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Compré doscientos treinta libros.", "Kupiłem dwieście trzydzieści książek."},
+                               {"El libro cuesta doscientos treinta euros.", "Książka kosztuje dwieście trzydzieści euro."},
+                               {"Compré ciento dos libros.", "Kupiłem sto dwie książki."},
+                               {"Tengo ciento veinte discos.", "Mam sto dwadzieścia dysków."},
+                               {"Ganó cinco mil euros.", "Zarobił pięć tysięcy euro."},
+                               {"No sabe conducir.", "Nie umie prowadzić."},
+                               {"Mi hija ya sabe leer y escribir.", "Moja córka już umie czytać i pisać."},
+                               {"No sé si viene.", "Nie wiem, czy przychodzi."}});
+}
