@@ -377,10 +377,19 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
         // its own ends the search.
         const auto numeralClassBack = [&](int from, int within) {
             TCustomWypGrupa* g = &groupOf(within);
+            // A word of quantity that is no numeral counts only a noun:
+            // before an adjective alone it says how much ("jest dość duży").
+            const auto nounAfter = [&](int k) {
+                for (int j = k + 1; IsWordIndex(j) && &GetWord(j).GetGroup() == g; ++j)
+                    if (GetWord(j).WordClass == PosNoun || GetWord(j).WordClass == PosPronoun) return true;
+                return false;
+            };
             for (int k = from; IsWordIndex(k) && &GetWord(k).GetGroup() == g; --k) {
                 const TCustomWypSlowo& n = GetWord(k);
-                if (n.NumeralClass > 0) return n.NumeralClass;
-                if (n.WordClass == PosNumeral && n.NumberRounded >= 1 && n.NumberRounded <= 999) return 0;
+                if (n.NumeralClass > 0)
+                    return target != LangPolish || n.WordClass == PosNumeral || nounAfter(k) ? n.NumeralClass : 0;
+                if (target == LangPolish && n.WordClass == PosNumeral && n.NumberRounded >= 1 && n.NumberRounded <= 999)
+                    return 0;
             }
             return 0;
         };

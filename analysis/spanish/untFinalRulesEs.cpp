@@ -443,7 +443,11 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             const int subject = FindGroupEitherSide(a, TGroupKindSet(), TGroupTypeSet::Of({6}), firstForward, false);
             const int s = IsWordIndex(subject) ? GroupHeadIndex(subject) : -1;
             const bool verbIsSer = v >= 0 && LemmaMatches(v, "ser") && Word(v).OutputOn;
-            if (verbIsSer && ((s >= 0 && IsFirstUpper(Word(s).Text)) ||
+            // After a named subject a noun is in the instrumental ("Linux es
+            // un sistema": jest systemem); an adjective stays in the
+            // nominative, as after any subject ("Juan es alto": jest wysoki).
+            const bool nounPredicate = PosCodeIn(GroupHeadIndex(a), es::NounCodes());
+            if (verbIsSer && ((s >= 0 && IsFirstUpper(Word(s).Text) && nounPredicate) ||
                               (GroupTypeIs(v + 1, 6) && WordInList(v + 1, "<un><una>"))))
                 g.Case = 5;
             else if (WordInList(a, "<lo><la>") && v == a + 1 && verbIsSer)

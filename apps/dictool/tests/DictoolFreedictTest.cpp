@@ -8365,3 +8365,16 @@ TEST(FreedictBuild, MineSpanishCompoundNumeralsAndSkills) {
                                {"Mi hija ya sabe leer y escribir.", "Moja córka już umie czytać i pisać."},
                                {"No sé si viene.", "Nie wiem, czy przychodzi."}});
 }
+
+// An adjective said of a named subject stays in the nominative, a noun goes
+// to the instrumental; "dość" says how much of an adjective and governs
+// only a noun, and it has no case forms of its own.
+TEST(FreedictBuild, MineSpanishPredicatesAndEnough) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Juan es alto.", "Jan jest wysoki."},
+                               {"Debian es libre.", "Debian jest wolny."},
+                               {"Linux es un sistema operativo.", "Linux jest systemem operacyjnym."},
+                               {"El gato es bastante grande.", "Kot jest dość duży."},
+                               {"No tengo bastante dinero.", "Nie mam dość pieniędzy."},
+                               {"Tengo bastante tiempo.", "Mam dość czasu."}});
+}
