@@ -371,13 +371,35 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
         TCustomWypGrupa& ownGroup = w.GetGroup();
         const auto groupOf = [&](int i) -> TCustomWypGrupa& { return GetWord(i).GetGroup(); };
         // The numeral agreement class of the first word before from, within
-        // the group of word within, whose class is set.
+        // the group of word within, whose class is set. The last word of a
+        // numeral of several words counts ("sto dwie książki", "dwieście
+        // trzydzieści książek"): a numeral below a thousand with no class of
+        // its own ends the search.
         const auto numeralClassBack = [&](int from, int within) {
             TCustomWypGrupa* g = &groupOf(within);
-            for (int k = from; IsWordIndex(k) && &GetWord(k).GetGroup() == g; --k)
-                if (GetWord(k).NumeralClass > 0) return GetWord(k).NumeralClass;
+            // A word of quantity that is no numeral counts only a noun:
+            // before an adjective alone it says how much ("jest dość duży").
+            const auto nounAfter = [&](int k) {
+                for (int j = k + 1; IsWordIndex(j) && &GetWord(j).GetGroup() == g; ++j)
+                    if (GetWord(j).WordClass == PosNoun || GetWord(j).WordClass == PosPronoun) return true;
+                return false;
+            };
+            for (int k = from; IsWordIndex(k) && &GetWord(k).GetGroup() == g; --k) {
+                const TCustomWypSlowo& n = GetWord(k);
+                if (n.NumeralClass > 0)
+                    return target != LangPolish || n.WordClass == PosNumeral || nounAfter(k) ? n.NumeralClass : 0;
+                if (target == LangPolish && n.WordClass == PosNumeral && n.NumberRounded >= 1 && n.NumberRounded <= 999)
+                    return 0;
+            }
             return 0;
         };
+        // The words of one numeral share its case: a numeral below a
+        // thousand after another is not governed by it ("dwieście
+        // trzydzieści", not "dwieście trzydziestu"); a thousand is ("pięć
+        // tysięcy").
+        const bool numeralPart = w.WordClass == PosNumeral && w.NumberRounded >= 1 && w.NumberRounded <= 999 &&
+                                 IsWordIndex(wordIndex - 1) && GetWord(wordIndex - 1).WordClass == PosNumeral &&
+                                 &GetWord(wordIndex - 1).GetGroup() == &ownGroup;
 
         // Controllers and agreement sources.
         int controllerGender = w.ControllerGender;
@@ -501,7 +523,7 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
         }
 
         // A Polish numeral governs the case (and number) of its noun.
-        if (target == LangPolish && caseNo >= 0) {
+        if (target == LangPolish && caseNo >= 0 && !numeralPart) {
             switch (w.HasFeature(128) ? numeralSubject : numeralCase) {
             case 1:
                 if (caseNo == 0 || caseNo == 1 || caseNo == 4) caseNo = 2;

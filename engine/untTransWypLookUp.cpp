@@ -286,7 +286,7 @@ namespace {
 // names dictionary for the form itself. spellingTaken: a relaxed look-up
 // takes the spelling found once, before its first reading.
 void LookUpSteps(TCustomWypSlowo& w, const std::string& form, const TZnajdzOpcje& start, bool relaxed, bool names,
-                 bool& spellingTaken) {
+                 bool& spellingTaken, bool nameFirst = false) {
     TPodZestawSlownikow& d = *w.Dictionaries;
     const TLanguageId SourceLang = w.SourceLang;
     const TLanguageId TargetLang = w.TargetLang;
@@ -316,6 +316,24 @@ void LookUpSteps(TCustomWypSlowo& w, const std::string& form, const TZnajdzOpcje
         if (!FindUsable(view, o, noPriorityAllowed)) return nullptr;
         return &take(view, o, o.Word, o.Index);
     };
+
+    // 0. A place or person named inside a sentence ("Vivo en Roma", "Voy a
+    // París") is that name, not the common word its spelling also is (roma:
+    // blunt): the names dictionary, written as the text writes it, comes
+    // before the others. The user dictionary still wins (step 1 is kept).
+    if (nameFirst) {
+        const auto heldAsWritten = [&](TTransSlownikGlowny& view) {
+            TZnajdzOpcje o = start;
+            TTransSlownik::TReadGuard guard(view);
+            return view.Count() > 0 && FindUsable(view, o, true) && o.Word == form;
+        };
+        if (!heldAsWritten(d.UserView) && heldAsWritten(d.NamesView)) {
+            if (TZnaczenie* r = lookUpIn(d.NamesView, true)) {
+                CodesFromFirstSubRecord(*r, SourceLang, false);
+                return;
+            }
+        }
+    }
 
     // 1. The user dictionary always first. Guards are never nested: the
     // entry is copied under the user view's, the forms are read after it.
@@ -428,6 +446,26 @@ void LookUpSteps(TCustomWypSlowo& w, const std::string& form, const TZnajdzOpcje
         if (TZnaczenie* r = lookUpIn(d.NamesView, true)) CodesFromFirstSubRecord(*r, SourceLang, false);
 }
 
+// A Spanish word with a capital initial (and lower case after it) inside a
+// sentence, after a word in lower case: where the names dictionary holds it
+// as written, it is read as that name first. A capitalised word after
+// another one is part of a label ("Guardar Como"), which stays a common word.
+bool NameInsideSentence(const TCustomWypSlowo& w, const std::string& form) {
+    if (w.SourceLang != LangSpanish || w.SentenceStart != 0 || form.size() < 2 || !w.Words) return false;
+    if (!IsLangUpper(static_cast<std::uint8_t>(form[0]), w.SourceLang) || IsAllUpper(form)) return false;
+    // A function word with a capital is a label's word ("si Como color está
+    // marcado"), whatever city shares its spelling.
+    static const std::string functionWords = Lit(
+        "<como><cuando><donde><para><por><sobre><entre><según><hasta><desde><bajo><tras><más><menos><nada><todo>",
+        LangSpanish);
+    if (IsWordInList(PlLowerCase(form), functionWords, TCase::Exact, false)) return false;
+    const int index = w.IndexInList();
+    if (index <= 0) return false;
+    const TCustomWypSlowo& previous = w.Words->GetWord(index - 1);
+    const std::string& t = previous.WrittenText.empty() ? previous.Text : previous.WrittenText;
+    return !t.empty() && IsLangLower(static_cast<std::uint8_t>(t[0]), w.SourceLang);
+}
+
 } // namespace
 
 bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPreparation) {
@@ -448,7 +486,7 @@ bool TCustomWypSlowo::LookUp(std::string_view formText, bool relaxed, bool noPre
         // inside a sentence a verb form.
         TZnajdzOpcje caseOnly = start;
         caseOnly.LangOptions = static_cast<std::uint16_t>(caseOnly.LangOptions & ~accents);
-        LookUpSteps(*this, form, caseOnly, true, true, spellingTaken);
+        LookUpSteps(*this, form, caseOnly, true, true, spellingTaken, NameInsideSentence(*this, form));
         if (Readings.Count() == before) {
             LookUpSteps(*this, form, start, true, false, spellingTaken);
             const bool capitalInside =

@@ -39,7 +39,7 @@ struct TNumeralRules {
         "osiem=ośmiu,dwanaście=dwunastu,naście=nastu,dwadzieścia=dwudziestu,dzieści=dziestu,"
         "dziesiąt=dziesięciu,sto=stu,dwieście=dwustu,sta=stu,ćset=ciuset,demset=dmiuset,siemset=śmiuset,"
         "e=u,a=u,ć=ciu");
-    std::string Invariable = P("<półtora><półtorej><jeden>");
+    std::string Invariable = P("<półtora><półtorej><jeden><dość><dosyć>");
     std::string WithZ = P("<tyleż><tyluż>");
     std::string Z = P("ż");
     std::string Feminine = P("<dwie><obie><obydwie>");

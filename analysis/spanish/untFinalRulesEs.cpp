@@ -186,8 +186,13 @@ void TWypowiedzenieEs::MarkAspect() {
             // un número": nie może zaczynać się od cyfry).
             const int starts = FindLemmaInClause(i, "<empezar><comencer><comenzar>");
             const bool beginsWith = starts == i && WordInList(g.Last + 1, "<con><con1><por><por1>", true);
+            // What one knows how to do is a skill: "sabe leer y escribir",
+            // umie czytać i pisać.
+            int knows = before;
+            while (WordInList(knows, "<y><e><o><u><,>", true) && PosCodeIs(knows - 1, 80))
+                knows = SkipListWords(knows - 2, es::CliticList, TSearchDirection::Backward);
             const bool activity =
-                (starts >= 0 && starts < i) || beginsWith || (learns >= 0 && learns != i) ||
+                (starts >= 0 && starts < i) || beginsWith || (learns >= 0 && learns != i) || LemmaMatches(knows, "saber") ||
                 (WordInList(before, "<de><de1><de5><de6>", true) && LemmaInList(before - 1, "<dejar><terminar>")) ||
                 LemmaInList(before, "<dejar de><terminar de>");
             aspect = use || activity ? es::FAspectImperfective : es::FAspectPerfective;
@@ -441,13 +446,12 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             const bool verbIsSer = v >= 0 && LemmaMatches(v, "ser") && Word(v).OutputOn;
             // What a named person is ("Pedro es médico": lekarzem) is the
             // instrumental; how they are stays nominative ("Pedro es
-            // inteligente": inteligentny).
+            // inteligente": inteligentny), also after "bastante" (jest dość
+            // duży), which counts only a noun.
             const int h = GroupHeadIndex(a);
             // After the infinitive Polish says both in the instrumental
-            // ("para ser fácil de usar": aby być łatwym w użyciu), and
-            // "bastante" before the adjective would count it.
-            const bool quality = h >= 0 && PosCodeIn(h, es::CodeRanges({{51, 69}})) && !PosCodeIs(v, 80) &&
-                                 !WordIs(g.First, "bastante", true);
+            // ("para ser fácil de usar": aby być łatwym w użyciu).
+            const bool quality = h >= 0 && PosCodeIn(h, es::CodeRanges({{51, 69}})) && !PosCodeIs(v, 80);
             if (verbIsSer && ((s >= 0 && IsFirstUpper(Word(s).Text) && !quality) ||
                               (GroupTypeIs(v + 1, 6) && WordInList(v + 1, "<un><una>"))))
                 g.Case = 5;

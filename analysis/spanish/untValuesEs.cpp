@@ -244,7 +244,7 @@ void TWypowiedzenieEs::MarkNames(int i) {
         "<nieves><azucena><inmaculada><concepción><asunción><encarnación><remedios><milagros><angustias><socorro>"
         "<candelaria><montserrat><begoña><araceli><lourdes><fátima>";
     const bool opening = i == 0 || w.SentenceStart;
-    if ((w.CapitalInitial || opening) && InList(PlLowerCase(w.Text), womensNames)) {
+    if ((w.CapitalInitial || IsFirstUpper(w.Text) || opening) && InList(PlLowerCase(w.Text), womensNames)) {
         const bool afterPerson = WordInList(
             i - 1,
             ES_LIT("<amiga><hermana><prima><tía><madre><abuela><hija><señora><doña><vecina><compañera><novia><esposa>"

@@ -8783,4 +8783,46 @@ TEST(FreedictBuild, PlArt8PeopleInAnAmount) {
                                      {"Mało ludzi o tym wie.", "Poca gente"},
                                      {"Znam dużo ludzi.", "a mucha gente"}});
     ExpectPolishTranslationsLack({{"Mało ludzi o tym wie.", "saben"}});
+// A city or country named inside a sentence is that place, declined by its
+// preposition, not the common word its spelling also is (roma: blunt,
+// granada: a pomegranate, china: a Chinese woman); a capitalised function
+// word of a label stays a word.
+TEST(FreedictBuild, MineSpanishPlaceNamesInsideASentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Vivo en Roma desde hace un año.", "Mieszkam w Rzymie od roku."},
+                               {"Mañana vamos a París.", "Jutro idziemy do Paryża."},
+                               {"Estuvimos en Granada y en Sevilla.", "Byliśmy w Grenadzie i w Sewilli."},
+                               {"Mi hermano trabaja en China.", "Mój brat pracuje w Chinach."},
+                               {"Haga clic en Guardar Como para elegir otro nombre.",
+                                "Kliknij Zapisz jako, aby wybrać inną nazwę."},
+                               {"Sevilla es una ciudad bonita.", "Sewilla jest ładnym miastem."}});
+}
+
+// A numeral of several words keeps one case, and the noun follows its last
+// word: "doscientos treinta" is not "dwieście trzydziestu", after "ciento
+// dos" the noun is in the nominative plural; a thousand is still counted.
+// Knowing how to do something is umieć with an activity.
+TEST(FreedictBuild, MineSpanishCompoundNumeralsAndSkills) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Compré doscientos treinta libros.", "Kupiłem dwieście trzydzieści książek."},
+                               {"El libro cuesta doscientos treinta euros.", "Książka kosztuje dwieście trzydzieści euro."},
+                               {"Compré ciento dos libros.", "Kupiłem sto dwie książki."},
+                               {"Tengo ciento veinte discos.", "Mam sto dwadzieścia dysków."},
+                               {"Ganó cinco mil euros.", "Zarobił pięć tysięcy euro."},
+                               {"No sabe conducir.", "Nie umie prowadzić."},
+                               {"Mi hija ya sabe leer y escribir.", "Moja córka już umie czytać i pisać."},
+                               {"No sé si viene.", "Nie wiem, czy przychodzi."}});
+}
+
+// An adjective said of a named subject stays in the nominative, a noun goes
+// to the instrumental; "dość" says how much of an adjective and governs
+// only a noun, and it has no case forms of its own.
+TEST(FreedictBuild, MineSpanishPredicatesAndEnough) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Juan es alto.", "Jan jest wysoki."},
+                               {"Debian es libre.", "Debian jest wolny."},
+                               {"Linux es un sistema operativo.", "Linux jest systemem operacyjnym."},
+                               {"El gato es bastante grande.", "Kot jest dość duży."},
+                               {"No tengo bastante dinero.", "Nie mam dość pieniędzy."},
+                               {"Tengo bastante tiempo.", "Mam dość czasu."}});
 }
