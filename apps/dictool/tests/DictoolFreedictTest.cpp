@@ -8413,6 +8413,8 @@ TEST(FreedictBuild, EsSense5OnceAtOnceAndLaunching) {
                                                    {"El lanzamiento del programa tarda mucho.", "Uruchomienie programu"},
                                                    {"Selección del fichero de destino", "Wybór pliku"},
                                                    {"Mantuvimos una conversación muy larga.", "Prowadziliśmy"}});
+}
+
 // An adjective of a count and a measure, written as one word or after digits
 // and a hyphen, is said with "de", the count and the noun in the plural
 // (the singular after one); its noun keeps its own reading.
@@ -8467,6 +8469,8 @@ TEST(FreedictBuild, PlSense4CollocationsOfObjectsAndQuantities) {
                                      {"Wykonaj pełne usuwanie danych.", "Realiza la eliminación completa"},
                                      {"Przed wyjazdem wykonaj przelew.", "realiza"},
                                      {"Otwórz konsolę języka Python.", "consola del lenguaje Python"}});
+}
+
 // A familiar command in the form of the third person: said with "por
 // favor", cried out, calling the listener by name, or done to a thing of a
 // home; a program's doings stay described and a shop still opens.
@@ -8556,6 +8560,8 @@ TEST(FreedictBuild, EsGram8IdiomsSaidWithNie) {
     ExpectSpanishTranslations({{"Me cae mal tu amigo.", "Nie podoba mi się twój przyjaciel."},
                                {"Me llevo mal con mi hermano.", "Nie dogaduję się z moim bratem."},
                                {"Me cae bien tu amigo.", "Podoba mi się twój przyjaciel."}});
+}
+
 // Everyday verbs and nouns of manual pages and sayings lead with the sense a
 // reader expects and govern the Polish case: lacking something is "nie mieć"
 // with the genitive, trusting takes the dative, one trips over something,
@@ -8643,6 +8649,8 @@ TEST(FreedictBuild, EsVocab16StatesSaidWithEstar) {
                                                    {"Estoy muy ilusionado.", "podekscytowany"},
                                                    {"El niño está mimado.", "rozpieszczone"},
                                                    {"Mi abuelo está jubilado.", "emerytowany"}});
+}
+
 // "to" standing alone as the object of a finite verb is the clitic "lo",
 // before the verb and after its "no", joined to an imperative, beside the
 // dative clitic; a negative word before the verb still takes no "no".
@@ -8721,6 +8729,8 @@ TEST(FreedictBuild, PlGram3CourtesyPanPaniAsUsted) {
                                      {"Znalazłem pani klucze.", "sus claves"},
                                      {"Czy ten pan tu mieszka?", "¿Este señor vive aquí?"},
                                      {"Pan Kowalski przyszedł.", "El señor Kowalski"}});
+}
+
 // Some of a substance one drinks, wants or needs is named bare, also when a
 // dictionary phrase names it; the perfective takes the very portion, and a
 // measure of it taken or asked for is one of its kind.
@@ -8783,6 +8793,8 @@ TEST(FreedictBuild, PlArt8PeopleInAnAmount) {
                                      {"Mało ludzi o tym wie.", "Poca gente"},
                                      {"Znam dużo ludzi.", "a mucha gente"}});
     ExpectPolishTranslationsLack({{"Mało ludzi o tym wie.", "saben"}});
+}
+
 // A city or country named inside a sentence is that place, declined by its
 // preposition, not the common word its spelling also is (roma: blunt,
 // granada: a pomegranate, china: a Chinese woman); a capitalised function
