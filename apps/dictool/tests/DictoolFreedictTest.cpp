@@ -8334,3 +8334,36 @@ TEST(FreedictBuild, SpanishEverydayLemmasBatchM10) {
                                                    {"Mis gemelos tienen cinco años.", "Moi bliźniacy"},
                                                    {"Los fugitivos cruzaron la frontera.", "Uciekinierzy"}});
 }
+
+// Everyday verbs of the home and the kitchen are understood in both aspects:
+// the perfective half of the pair had no entry, so a past or an order of it
+// stayed untranslated; "rozmrozić" thaws, it does not freeze.
+TEST(FreedictBuild, PlVocab16PerfectivesOfTheHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Złowiłem dużą rybę.", "Pesqué"},
+                                     {"Mama uszyła mi kurtkę.", "cosió"},
+                                     {"Lód stopniał na słońcu.", "derretido"},
+                                     {"Wylała kawę na klawiaturę.", "Derramó"},
+                                     {"Wyspałem się wreszcie.", "Dormí bien"},
+                                     {"Chwyć linę obiema rękami.", "Agarra"},
+                                     {"Odsuń krzesło od stołu.", "Aparta"},
+                                     {"Rozmroź mięso przed obiadem.", "Descongela"},
+                                     {"Rozwieś pranie na balkonie.", "Tiende"},
+                                     {"Rozepnij kurtkę.", "Desabrocha"},
+                                     {"Spłucz talerze wodą.", "Enjuaga"},
+                                     {"Umaluj się szybko.", "Maquíllate"}});
+}
+
+// Words whose first sense in the free source is far off: children pick
+// flowers, they do not rape them; a blunt knife; a fellow is a "tío"; an
+// order is given, not spent; a driving licence is one thing.
+TEST(FreedictBuild, PlVocab16EverydayWordsAndExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dzieci rwą kwiaty na łące.", "arrancan"},
+                                     {"Ten nóż jest tępy.", "desafilado"},
+                                     {"Mamy godzinną przerwę.", "de una hora"},
+                                     {"Przyszedł jakiś koleś.", "tío"},
+                                     {"Porucznik wydał rozkaz żołnierzom.", "dado una orden"},
+                                     {"Zgubiłem prawo jazdy.", "carné de conducir"},
+                                     {"Zapnij pasy.", "cinturón"}});
+}
