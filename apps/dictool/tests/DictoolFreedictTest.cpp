@@ -8356,7 +8356,9 @@ TEST(FreedictBuild, PlVocab16PerfectivesOfTheHome) {
 
 // Words whose first sense in the free source is far off: children pick
 // flowers, they do not rape them; a blunt knife; a fellow is a "tío"; an
-// order is given, not spent; a driving licence is one thing.
+// order is given, not spent; a driving licence is one thing; a book is put
+// down, not deferred; a nun is not a mother; a summer dress; the volume is
+// turned down and up.
 TEST(FreedictBuild, PlVocab16EverydayWordsAndExpressions) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Dzieci rwą kwiaty na łące.", "arrancan"},
@@ -8365,5 +8367,11 @@ TEST(FreedictBuild, PlVocab16EverydayWordsAndExpressions) {
                                      {"Przyszedł jakiś koleś.", "tío"},
                                      {"Porucznik wydał rozkaz żołnierzom.", "dado una orden"},
                                      {"Zgubiłem prawo jazdy.", "carné de conducir"},
-                                     {"Zapnij pasy.", "cinturón"}});
+                                     {"Zapnij pasy.", "cinturón"},
+                                     {"Odłóż książkę na półkę.", "Deja el libro"},
+                                     {"Zakonnica modli się w kaplicy.", "monja"},
+                                     {"Kupiłam letnią sukienkę.", "de verano"},
+                                     {"Ścisz głośność.", "Baja el volumen"},
+                                     {"Podgłośnij muzykę.", "Sube"},
+                                     {"Trzymam kciuki.", "Cruzo los dedos"}});
 }
