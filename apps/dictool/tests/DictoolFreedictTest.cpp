@@ -8375,3 +8375,22 @@ TEST(FreedictBuild, PlVocab16EverydayWordsAndExpressions) {
                                      {"Podgłośnij muzykę.", "Sube"},
                                      {"Trzymam kciuki.", "Cruzo los dedos"}});
 }
+
+// The weather, the road and the flat: a river freezes over (it does not feel
+// cold), lightning strikes, a pill is swallowed, a furnished studio, crooked
+// walls, a dripping tap, milk boiling over and stale bread.
+TEST(FreedictBuild, PlVocab16WeatherRoadAndFlat) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rzeka zamarzła zimą.", "helado"},
+                                     {"Piorun uderzył w drzewo.", "rayo"},
+                                     {"Wyprzedził mnie na zakręcie.", "adelantó"},
+                                     {"Łyknij tabletkę i popij wodą.", "Traga"},
+                                     {"Wynająłem kawalerkę w centrum.", "estudio"},
+                                     {"Mam umeblowany pokój.", "amueblada"},
+                                     {"Ściany są krzywe.", "torcidas"},
+                                     {"Kafelki w łazience są popękane.", "agrietados"},
+                                     {"Kran cieknie.", "gotea"},
+                                     {"Przypaliłem obiad.", "Quemé"},
+                                     {"Mleko wykipiało.", "se ha salido"},
+                                     {"Chleb jest czerstwy.", "duro"}});
+}
