@@ -8394,3 +8394,18 @@ TEST(FreedictBuild, PlVocab16WeatherRoadAndFlat) {
                                      {"Mleko wykipiało.", "se ha salido"},
                                      {"Chleb jest czerstwy.", "duro"}});
 }
+
+// School, sport and the open air: a word crossed out and a photo uploaded,
+// fans cheering, a penalty whistled, a tent pitched (not broken) and a
+// campfire lit (not smoked); a creased shirt and a bright boy.
+TEST(FreedictBuild, PlVocab16SchoolSportAndOpenAir) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Skreśl niepotrzebne słowa.", "Tacha"},
+                                     {"Wgraj zdjęcie na serwer.", "Sube la foto"},
+                                     {"Kibice wiwatowali po golu.", "vitoreaban"},
+                                     {"Sędzia odgwizdał rzut karny.", "pitó"},
+                                     {"Rozbiliśmy namiot nad jeziorem.", "Montamos la tienda"},
+                                     {"Rozpaliliśmy ognisko.", "Encendimos la hoguera"},
+                                     {"Koszula jest pognieciona.", "arrugada"},
+                                     {"Ten chłopiec jest bardzo bystry.", "listo"}});
+}
