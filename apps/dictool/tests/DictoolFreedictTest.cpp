@@ -8409,3 +8409,17 @@ TEST(FreedictBuild, PlVocab16SchoolSportAndOpenAir) {
                                      {"Koszula jest pognieciona.", "arrugada"},
                                      {"Ten chłopiec jest bardzo bystry.", "listo"}});
 }
+
+// The kitchen and the body's small mishaps: dough rises and is rolled out
+// (not ruminated), flour is sifted (not sown), fruit is put up; a
+// wasp stings, a nose is blown, a bookshop goes bankrupt.
+TEST(FreedictBuild, PlVocab16KitchenAndMishaps) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rozwałkuj ciasto.", "Estira"},
+                                     {"Przesiej mąkę przez sito.", "Tamiza la harina"},
+                                     {"Zupa musi ostygnąć.", "enfriarse"},
+                                     {"Babcia robi przetwory na zimę.", "conservas"},
+                                     {"Osa mnie użądliła.", "picado"},
+                                     {"Wysmarkaj nos.", "Suénate"},
+                                     {"Księgarnia zbankrutowała.", "quebrado"}});
+}
