@@ -8423,3 +8423,13 @@ TEST(FreedictBuild, PlVocab16KitchenAndMishaps) {
                                      {"Wysmarkaj nos.", "Suénate"},
                                      {"Księgarnia zbankrutowała.", "quebrado"}});
 }
+
+// Devices at home: an extension lead, a phone topped up, a printer that
+// jams and photos copied off a camera (not "gangs of photos").
+TEST(FreedictBuild, PlVocab16DevicesAtHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przedłużacz jest za krótki.", "alargador"},
+                                     {"Podładuj telefon.", "Carga el teléfono"},
+                                     {"Drukarka się zacięła.", "atascado"},
+                                     {"Zgraj zdjęcia z aparatu.", "Copia las fotos"}});
+}
