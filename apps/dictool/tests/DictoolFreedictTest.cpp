@@ -8433,3 +8433,14 @@ TEST(FreedictBuild, PlVocab16DevicesAtHome) {
                                      {"Drukarka się zacięła.", "atascado"},
                                      {"Zgraj zdjęcia z aparatu.", "Copia las fotos"}});
 }
+
+// Travelling: a lift to the station, breakfast included in the price, the
+// left-luggage office, zloty coins and a border crossed, not "a limit
+// exceeded".
+TEST(FreedictBuild, PlVocab16Travelling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podrzucę cię na dworzec.", "Te llevaré"},
+                                     {"Śniadanie jest wliczone w cenę.", "incluido"},
+                                     {"Zostawiłem bagaż w przechowalni.", "consigna"},
+                                     {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
+}
