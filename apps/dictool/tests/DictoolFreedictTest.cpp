@@ -8837,4 +8837,112 @@ TEST(FreedictBuild, MineSpanishPredicatesAndEnough) {
                                {"El gato es bastante grande.", "Kot jest dość duży."},
                                {"No tengo bastante dinero.", "Nie mam dość pieniędzy."},
                                {"Tengo bastante tiempo.", "Mam dość czasu."}});
+// Everyday verbs of the home and the kitchen are understood in both aspects:
+// the perfective half of the pair had no entry, so a past or an order of it
+// stayed untranslated; "rozmrozić" thaws, it does not freeze.
+TEST(FreedictBuild, PlVocab16PerfectivesOfTheHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Złowiłem dużą rybę.", "Pesqué"},
+                                     {"Mama uszyła mi kurtkę.", "cosió"},
+                                     {"Lód stopniał na słońcu.", "derretido"},
+                                     {"Wylała kawę na klawiaturę.", "Derramó"},
+                                     {"Wyspałem się wreszcie.", "Dormí bien"},
+                                     {"Chwyć linę obiema rękami.", "Agarra"},
+                                     {"Odsuń krzesło od stołu.", "Aparta"},
+                                     {"Rozmroź mięso przed obiadem.", "Descongela"},
+                                     {"Rozwieś pranie na balkonie.", "Tiende"},
+                                     {"Rozepnij kurtkę.", "Desabrocha"},
+                                     {"Spłucz talerze wodą.", "Enjuaga"},
+                                     {"Umaluj się szybko.", "Maquíllate"}});
+}
+
+// Words whose first sense in the free source is far off: children pick
+// flowers, they do not rape them; a blunt knife; a fellow is a "tío"; an
+// order is given, not spent; a driving licence is one thing; a book is put
+// down, not deferred; a nun is not a mother; a summer dress; the volume is
+// turned down and up.
+TEST(FreedictBuild, PlVocab16EverydayWordsAndExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dzieci rwą kwiaty na łące.", "arrancan"},
+                                     {"Ten nóż jest tępy.", "desafilado"},
+                                     {"Mamy godzinną przerwę.", "de una hora"},
+                                     {"Przyszedł jakiś koleś.", "tío"},
+                                     {"Porucznik wydał rozkaz żołnierzom.", "dado una orden"},
+                                     {"Zgubiłem prawo jazdy.", "carné de conducir"},
+                                     {"Zapnij pasy.", "cinturón"},
+                                     {"Odłóż książkę na półkę.", "Deja el libro"},
+                                     {"Zakonnica modli się w kaplicy.", "monja"},
+                                     {"Kupiłam letnią sukienkę.", "de verano"},
+                                     {"Ścisz głośność.", "Baja el volumen"},
+                                     {"Podgłośnij muzykę.", "Sube"},
+                                     {"Trzymam kciuki.", "Cruzo los dedos"}});
+}
+
+// The weather, the road and the flat: a river freezes over (it does not feel
+// cold), lightning strikes, a pill is swallowed, a furnished studio, crooked
+// walls, a dripping tap, milk boiling over and stale bread.
+TEST(FreedictBuild, PlVocab16WeatherRoadAndFlat) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rzeka zamarzła zimą.", "helado"},
+                                     {"Piorun uderzył w drzewo.", "rayo"},
+                                     {"Wyprzedził mnie na zakręcie.", "adelantó"},
+                                     {"Łyknij tabletkę i popij wodą.", "Traga"},
+                                     {"Wynająłem kawalerkę w centrum.", "estudio"},
+                                     {"Mam umeblowany pokój.", "amueblada"},
+                                     {"Ściany są krzywe.", "torcidas"},
+                                     {"Kafelki w łazience są popękane.", "agrietados"},
+                                     {"Kran cieknie.", "gotea"},
+                                     {"Przypaliłem obiad.", "Quemé"},
+                                     {"Mleko wykipiało.", "se ha salido"},
+                                     {"Chleb jest czerstwy.", "duro"}});
+}
+
+// School, sport and the open air: a word crossed out and a photo uploaded,
+// fans cheering, a penalty whistled, a tent pitched (not broken) and a
+// campfire lit (not smoked); a creased shirt and a bright boy.
+TEST(FreedictBuild, PlVocab16SchoolSportAndOpenAir) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Skreśl niepotrzebne słowa.", "Tacha"},
+                                     {"Wgraj zdjęcie na serwer.", "Sube la foto"},
+                                     {"Kibice wiwatowali po golu.", "vitoreaban"},
+                                     {"Sędzia odgwizdał rzut karny.", "pitó"},
+                                     {"Rozbiliśmy namiot nad jeziorem.", "Montamos la tienda"},
+                                     {"Rozpaliliśmy ognisko.", "Encendimos la hoguera"},
+                                     {"Koszula jest pognieciona.", "arrugada"},
+                                     {"Ten chłopiec jest bardzo bystry.", "listo"}});
+}
+
+// The kitchen and the body's small mishaps: dough rises and is rolled out
+// (not ruminated), flour is sifted (not sown), fruit is put up; a
+// wasp stings, a nose is blown, a bookshop goes bankrupt.
+TEST(FreedictBuild, PlVocab16KitchenAndMishaps) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Rozwałkuj ciasto.", "Estira"},
+                                     {"Przesiej mąkę przez sito.", "Tamiza la harina"},
+                                     {"Zupa musi ostygnąć.", "enfriarse"},
+                                     {"Babcia robi przetwory na zimę.", "conservas"},
+                                     {"Osa mnie użądliła.", "picado"},
+                                     {"Wysmarkaj nos.", "Suénate"},
+                                     {"Księgarnia zbankrutowała.", "quebrado"}});
+}
+
+// Devices at home: an extension lead, a phone topped up, a printer that
+// jams and photos copied off a camera (not "gangs of photos").
+TEST(FreedictBuild, PlVocab16DevicesAtHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przedłużacz jest za krótki.", "alargador"},
+                                     {"Podładuj telefon.", "Carga el teléfono"},
+                                     {"Drukarka się zacięła.", "atascado"},
+                                     {"Zgraj zdjęcia z aparatu.", "Copia las fotos"}});
+}
+
+// Travelling: a lift to the station, breakfast included in the price, the
+// left-luggage office, zloty coins and a border crossed, not "a limit
+// exceeded".
+TEST(FreedictBuild, PlVocab16Travelling) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podrzucę cię na dworzec.", "Te llevaré"},
+                                     {"Śniadanie jest wliczone w cenę.", "incluido"},
+                                     {"Zostawiłem bagaż w przechowalni.", "consigna"},
+                                     {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
 }
