@@ -8837,6 +8837,8 @@ TEST(FreedictBuild, MineSpanishPredicatesAndEnough) {
                                {"El gato es bastante grande.", "Kot jest dość duży."},
                                {"No tengo bastante dinero.", "Nie mam dość pieniędzy."},
                                {"Tengo bastante tiempo.", "Mam dość czasu."}});
+}
+
 // Everyday verbs of the home and the kitchen are understood in both aspects:
 // the perfective half of the pair had no entry, so a past or an order of it
 // stayed untranslated; "rozmrozić" thaws, it does not freeze.
