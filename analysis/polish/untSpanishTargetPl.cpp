@@ -781,7 +781,7 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
 // alone as the object of a finite verb is the clitic "lo" ("Ya lo hice",
 // "Todavía no lo sé", "Hazlo"); "esto" before a verb is no Spanish. A
 // "tego" read as qualifying the noun before it is the object too when the
-// negated verb follows ("Wiele aparatów tego nie robi"). Before an
+// negated verb follows ("Wiele sklepów tego nie sprzedaje"). Before an
 // infinitive the infinitive's rules take it; "być" and "zostać" have none.
 void ToAsObjectClitic(TWypowiedzeniePl& u) {
     static const std::string to = Lit("<to><to1><to2><tego>", LangPolish);

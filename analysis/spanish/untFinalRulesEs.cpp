@@ -450,7 +450,7 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             // duży), which counts only a noun.
             const int h = GroupHeadIndex(a);
             // After the infinitive Polish says both in the instrumental
-            // ("para ser fácil de usar": aby być łatwym w użyciu).
+            // ("para ser útil": aby być użytecznym).
             const bool quality = h >= 0 && PosCodeIn(h, es::CodeRanges({{51, 69}})) && !PosCodeIs(v, 80);
             if (verbIsSer && ((s >= 0 && IsFirstUpper(Word(s).Text) && !quality) ||
                               (GroupTypeIs(v + 1, 6) && WordInList(v + 1, "<un><una>"))))

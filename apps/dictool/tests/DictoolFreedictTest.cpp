@@ -8421,14 +8421,14 @@ TEST(FreedictBuild, EsSense5OnceAtOnceAndLaunching) {
 TEST(FreedictBuild, PlSense4MeasureAdjectivesOfACount) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Mamy dwudziestominutową przerwę na kawę.", "pausa de veinte minutos"},
-                                     {"Dodaj dwusekundową przerwę po utworze.", "pausa de dos segundos"},
+                                     {"Dodaj trzysekundową przerwę po utworze.", "pausa de tres segundos"},
                                      {"To był pięciogodzinny lot do Rzymu.", "vuelo de cinco horas"},
                                      {"Kupiłem trzydrzwiowy samochód.", "coche de tres puertas"},
                                      {"Mieszkamy w dwupiętrowym domu.", "casa de dos plantas"},
                                      {"Mój dziesięcioletni syn lubi piłkę.", "hijo de diez años"},
                                      {"Szukamy pokoju jednoosobowego.", "habitación individual"},
                                      {"Czekał na nas po jednodniowej wycieczce.", "de un día"},
-                                     {"Wydrukuj 12-stronicową broszurę.", "folleto de 12 páginas"},
+                                     {"Wydrukuj 20-stronicową broszurę.", "folleto de 20 páginas"},
                                      {"To był dwudziestopięciominutowy spacer.", "paseo de veinticinco minutos"},
                                      {"Napisz wielostronicowy raport.", "informe de varias páginas"},
                                      {"Po półgodzinnej rozmowie wyszedł.", "de media hora"}});
