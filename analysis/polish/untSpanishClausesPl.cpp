@@ -386,17 +386,22 @@ void TWypowiedzeniePl::SpanishPerfectOfPresentRelevance() {
     }
 }
 
+// Whether the clause of verb k holds a word of the list.
+bool TWypowiedzeniePl::ClauseHoldsWordOf(int k, const std::string& list) {
+    int first = -1;
+    int last = -1;
+    ClauseBounds(k, first, last);
+    for (int m = first; m >= 0 && m <= last; ++m)
+        if (WordInList(m, list, true, true)) return true;
+    return false;
+}
+
 // Whether the clause of verb k names a part of the day it happened in
 // ("Wieczorem oglądaliśmy film"): a scene of its own, no life so far.
 bool TWypowiedzeniePl::MomentInClause(int k) {
     static const std::string moments =
         Lit("<wieczorem><rano><rankiem><nocą><w nocy><popołudniu><po południu><przed południem>", LangPolish);
-    int first = -1;
-    int last = -1;
-    ClauseBounds(k, first, last);
-    for (int m = first; m >= 0 && m <= last; ++m)
-        if (WordInList(m, moments, true, true)) return true;
-    return false;
+    return ClauseHoldsWordOf(k, moments);
 }
 
 // Whether the clause of verb k says that something was done often or
@@ -406,12 +411,7 @@ bool TWypowiedzeniePl::HabitInClause(int k) {
         Lit("<często><zawsze><codziennie><zwykle><zazwyczaj><czasem><czasami><regularnie><ciągle><wciąż><długo>"
             "<stale><nieraz><rzadko><każdego>",
             LangPolish);
-    int first = -1;
-    int last = -1;
-    ClauseBounds(k, first, last);
-    for (int m = first; m >= 0 && m <= last; ++m)
-        if (WordInList(m, habits, true, true)) return true;
-    return false;
+    return ClauseHoldsWordOf(k, habits);
 }
 
 // Whether the word that governs the conjunction at i stands just before

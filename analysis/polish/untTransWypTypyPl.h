@@ -279,6 +279,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool HabitInClause(int k);
     // Whether the clause of verb k names a part of the day ("wieczorem").
     bool MomentInClause(int k);
+    bool ClauseHoldsWordOf(int k, const std::string& list);
     bool GovernedAcrossComma(int i, const std::string& lemmas, bool finiteOnly);
     int InfinitiveAfter(int i, const std::string& between, bool objects);
     void SpanishDeQueAfterItsVerb();
