@@ -453,8 +453,8 @@ void LookUpSteps(TCustomWypSlowo& w, const std::string& form, const TZnajdzOpcje
 bool NameInsideSentence(const TCustomWypSlowo& w, const std::string& form) {
     if (w.SourceLang != LangSpanish || w.SentenceStart != 0 || form.size() < 2 || !w.Words) return false;
     if (!IsLangUpper(static_cast<std::uint8_t>(form[0]), w.SourceLang) || IsAllUpper(form)) return false;
-    // A function word with a capital is a label's word ("si Como color está
-    // marcado"), whatever city shares its spelling.
+    // A function word with a capital is a label's word ("la opción Como
+    // texto"), whatever city shares its spelling.
     static const std::string functionWords = Lit(
         "<como><cuando><donde><para><por><sobre><entre><según><hasta><desde><bajo><tras><más><menos><nada><todo>",
         LangSpanish);
