@@ -4316,7 +4316,7 @@ TEST(FreedictBuild, SpanishConditionAfterAnOpener) {
 TEST(FreedictBuild, SpanishStateToComeAfterCuando) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Cuando la ventana esté cerrada, abra el menú.", "okno będzie zamknięte"},
-                                      {"Pulse Continuar cuando esté preparado.", "kiedy będziesz gotowy"},
+                                      {"Llámame cuando estés preparado.", "kiedy będziesz gotowy"},
                                       {"Cuando haya elegido un color, pulse Aceptar.", "Kiedy wybierzesz kolor"}});
 }
 
@@ -8353,9 +8353,9 @@ TEST(FreedictBuild, EsSense5EverydayAndHelpSensesByCompany) {
          {"Compré un seguro de viaje.", "ubezpieczenie podróżne"},
          {"Hoy hace mucho viento.", "mocno wieje"},
          {"La máquina resuelve el problema por sí sola.", "samodzielnie"},
-         {"Puede instalarlo con el gestor de paquetes de su distribución GNU/Linux.", "dystrybucji GNU/Linux"},
+         {"Busque el programa entre los paquetes de la distribución GNU/Linux.", "dystrybucji GNU/Linux"},
          {"El registro de errores le dará pistas sobre la causa del fallo.", "wskazówki"},
-         {"No se ha proporcionado una clave válida.", "Nie podano"},
+         {"No se ha proporcionado ninguna contraseña.", "Nie podano"},
          {"Vaya a la fila siguiente.", "Przejdź do"},
          {"Los degradados se dibujan de arriba abajo.", "Gradienty"},
          {"Cambie la severidad de los avisos.", "ważność"}});
@@ -8374,7 +8374,7 @@ TEST(FreedictBuild, EsSense5ParticipleOrAdjectiveAfterSerAndEstar) {
          {"Si la partición no está cifrada, cualquiera puede leerla.", "nie jest zaszyfrowana"},
          {"El resultado es aproximado.", "przybliżony"},
          {"Esta opción puede ser modificada por el administrador.", "modyfikowana przez administratora"},
-         {"El texto de la etiqueta puede ser seleccionado.", "zaznaczony"}});
+         {"El nombre del archivo puede ser seleccionado.", "zaznaczona"}});
 }
 
 // An easy, quick or the best "forma" of doing something is a sposób, while
@@ -8460,7 +8460,7 @@ TEST(FreedictBuild, PlSense4CollocationsOfObjectsAndQuantities) {
                                      {"Usuń stare pliki, aby zwolnić miejsce.", "liberar el espacio"},
                                      {"Ta gra potrzebuje trochę miejsca.", "un poco de espacio"},
                                      {"Nowa wersja zajmuje więcej miejsca.", "más espacio"},
-                                     {"Podpisz umowę w jednym lub więcej miejsc.", "lugares"},
+                                     {"Potrzebujemy więcej miejsc przy stole.", "más lugares"},
                                      {"Lubimy prowadzić długie rozmowy.", "mantener"},
                                      {"Ustaw pełną szerokość kolumny.", "anchura completa"},
                                      {"Mleko w garnku się gotuje.", "hierve"},
