@@ -396,11 +396,15 @@ bool TWypowiedzeniePl::ClauseHoldsWordOf(int k, const std::string& list) {
     return false;
 }
 
-// Whether the clause of verb k names a part of the day it happened in
-// ("Wieczorem oglądaliśmy film"): a scene of its own, no life so far.
+// Whether the clause of verb k names a part of the day or a day it happened
+// in ("Wieczorem oglądaliśmy film", "wczoraj wieczorem"): a scene of its
+// own, no life so far.
 bool TWypowiedzeniePl::MomentInClause(int k) {
     static const std::string moments =
-        Lit("<wieczorem><rano><rankiem><nocą><w nocy><popołudniu><po południu><przed południem>", LangPolish);
+        Lit("<wieczorem><rano><rankiem><nocą><w nocy><popołudniu><po południu><przed południem><wczoraj>"
+            "<przedwczoraj><wczoraj wieczorem><wczoraj rano><wczoraj w nocy><wczoraj po południu><dziś rano>"
+            "<dzisiaj rano><zeszłej nocy><w zeszłym tygodniu><w zeszłym roku>",
+            LangPolish);
     return ClauseHoldsWordOf(k, moments);
 }
 

@@ -8713,7 +8713,8 @@ TEST(FreedictBuild, PlGram3ImperfectivePastOfExperience) {
                                      {"Co robiłeś?", "¿Qué has hecho?"},
                                      {"Widziałem go wczoraj.", "Lo vi ayer."},
                                      {"Często oglądałem filmy.", "veía"},
-                                     {"Kiedy byłem mały, czytałem dużo książek.", "leía"}});
+                                     {"Kiedy byłem mały, czytałem dużo książek.", "leía"},
+                                     {"Film, który oglądaliśmy wczoraj wieczorem, był nudny.", "mirábamos ayer"}});
 }
 
 // "pan" or "pani" alone as the subject of a question, or right after its
