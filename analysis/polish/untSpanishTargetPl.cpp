@@ -114,6 +114,13 @@ const std::string& PointingWords() {
     return pointing;
 }
 
+// Whether a word of group g points at the very things.
+bool GroupHasPointingWord(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
+    for (int k = g.First; k <= g.Last; ++k)
+        if (u.LemmaInList(k, PointingWords())) return true;
+    return false;
+}
+
 // The plural group of word i names things of a kind, not the ones the
 // reader knows: after "con", "en" or "entre" ("con teclas muertas", "en
 // píxeles") or after "y"/"o" beside another plural, whose article serves
@@ -380,8 +387,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         u.LastNounOfGroup(g.Last + 1) >= 0 &&
         (HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "food$") ||
          HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "noplur$"))) {
-        bool pointed = false;
-        for (int k = g.First; k <= g.Last; ++k) pointed = pointed || u.LemmaInList(k, PointingWords());
+        const bool pointed = GroupHasPointingWord(u, g);
         if (!pointed) return 2;
     }
     // Nouns that after another noun say what kind it is, not which one:
@@ -502,9 +508,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // ("la información del usuario", "la información siguiente") keeps it.
     const bool mass = HeadLemmaInCategory(u, i, "massobject$");
     if (mass && !u.HasFeature(i, pl::FPredicative) && !HasTodo(u, g)) {
-        bool pointed = false;
-        for (int k = g.First; k <= g.Last; ++k)
-            pointed = pointed || u.LemmaInList(k, PointingWords());
+        const bool pointed = GroupHasPointingWord(u, g);
         const int next = g.Last + 1;
         const bool which = (u.InNominalGroup(next) && u.GroupOf(next).CaseLetter == '2') ||
                            pl::IsKtoryForm(u.WordPl(next).Text) ||
@@ -553,8 +557,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         const int next = g.Last + 1;
         const bool withSomething = u.WordIs(next, "z", true, true) && u.InNominalGroup(next + 1) &&
                                    u.GroupOf(next + 1).Cases.find('5') != std::string::npos;
-        bool pointed = false;
-        for (int k = g.First; k <= g.Last; ++k) pointed = pointed || u.LemmaInList(k, PointingWords());
+        const bool pointed = GroupHasPointingWord(u, g);
         if (!pointed && (withSomething || !HasComplementAfter(u, g.Last))) return 0;
     }
     // Things to eat one eats or cooks as a habit are named bare: "Como
@@ -588,8 +591,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 && !person && !u.LemmaInCategory(i, "kin$") &&
         !u.LemmaInCategory(i, "humanperson$") && !HasComplementAfter(u, g.Last) && !HasTodo(u, g) &&
         !u.WordPl(g.Last + 1).CapitalInitial) {
-        bool pointed = false;
-        for (int k = g.First; k <= g.Last; ++k) pointed = pointed || u.LemmaInList(k, PointingWords());
+        const bool pointed = GroupHasPointingWord(u, g);
         if (!pointed) return 2;
     }
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
@@ -777,6 +779,15 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
     return host(after) ? after : -1;
 }
 
+// The first word from k on that is neither "nie", an adverb nor a clitic
+// already placed: where the verb of a pronoun after it stands.
+int VerbAfterItsModifiers(TWypowiedzeniePl& u, int k) {
+    while (u.IsWordIndex(k) &&
+           (u.WordInList(k, "<nie><nie1><nie2>") || u.ClassIs(k, PosAdverb) || u.WordPl(k).PronounRole == 4))
+        ++k;
+    return k;
+}
+
 // "Już to zrobiłem", "Jeszcze tego nie wiem", "Zrób to": "to" standing
 // alone as the object of a finite verb is the clitic "lo" ("Ya lo hice",
 // "Todavía no lo sé", "Hazlo"); "esto" before a verb is no Spanish. A
@@ -802,11 +813,7 @@ void ToAsObjectClitic(TWypowiedzeniePl& u) {
         if (!u.WordInList(t, to) || !w.OutputOn || !w.FixedText.empty() || w.PronounRole != 0 ||
             !u.IsNominalGroupSingle(t) || u.ClassIs(t - 1, PosPreposition) || u.WordIs(t - 1, ","))
             continue;
-        int after = t + 1;
-        while (u.IsWordIndex(after) &&
-               (u.WordInList(after, "<nie><nie1><nie2>") || u.ClassIs(after, PosAdverb) ||
-                u.WordPl(after).PronounRole == 4))
-            ++after;
+        const int after = VerbAfterItsModifiers(u, t + 1);
         // A verb joined with its words ("zdawać sobie sprawę z") governs
         // them, not a clitic.
         const auto single = [&](int v) { return u.WordPl(v).Text.find(' ') == std::string::npos; };
@@ -846,11 +853,7 @@ void SobieAsReflexiveClitic(TWypowiedzeniePl& u) {
         if (finite(s - 1)) {
             verb = s - 1;
         } else {
-            int after = s + 1;
-            while (u.IsWordIndex(after) &&
-                   (u.WordInList(after, "<nie><nie1><nie2>") || u.ClassIs(after, PosAdverb) ||
-                    u.WordPl(after).PronounRole == 4))
-                ++after;
+            const int after = VerbAfterItsModifiers(u, s + 1);
             if (finite(after)) verb = after;
             else if (u.IsInfinitive(s - 1)) verb = s - 1;
             else if (u.IsInfinitive(after)) verb = after;
