@@ -327,9 +327,17 @@ void LookUpSteps(TCustomWypSlowo& w, const std::string& form, const TZnajdzOpcje
             TTransSlownik::TReadGuard guard(view);
             return view.Count() > 0 && FindUsable(view, o, true) && o.Word == form;
         };
-        if (!heldAsWritten(d.UserView) && heldAsWritten(d.NamesView)) {
-            if (TZnaczenie* r = lookUpIn(d.NamesView, true)) {
-                CodesFromFirstSubRecord(*r, SourceLang, false);
+        if (!heldAsWritten(d.UserView)) {
+            // The name is taken only as written: "roma" is no "Roma".
+            TZnaczenie* named = nullptr;
+            {
+                TZnajdzOpcje o = start;
+                TTransSlownik::TReadGuard guard(d.NamesView);
+                if (d.NamesView.Count() > 0 && FindUsable(d.NamesView, o, true) && o.Word == form)
+                    named = &take(d.NamesView, o, o.Word, o.Index);
+            }
+            if (named) {
+                CodesFromFirstSubRecord(*named, SourceLang, false);
                 return;
             }
         }
