@@ -651,6 +651,11 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             LemmaInList(i + 1, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><metro><kilómetro><página>")))
             w.SetPosCodeAndSelect(33, true);
         if (w.PosCode == 33 && WordInList(i, "<unos><unas>", true) && TargetLang == LangPolish) w.OutputOn = 1;
+        // A numeral before "mil" or "millones" counts those, whatever the
+        // group counts: "dos mil personas", dwa tysiące osób (not dwie).
+        if (TargetLang == LangPolish && w.PosCode == 215 && SameGroup(i, i + 1) &&
+            WordInList(i + 1, ES_LIT("<mil><millón><millones>"), true))
+            w.TargetGender = 1;
         // The case carries these prepositions, unless the government rules
         // gave one a Polish text.
         if (WordInList(i, "<de1><de5><a1><a2><a5><de7>") && w.FixedText.empty()) w.OutputOn = 0;

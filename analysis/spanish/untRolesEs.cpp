@@ -1270,6 +1270,10 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             // The verb of a periphrasis is its last word ("está imprimiendo
             // un folleto": the object of printing).
             setType(a, 6);
+            // The verb agrees with the subject it is followed by: a count of
+            // five and more makes it neuter ("Vinieron treinta personas":
+            // przyszło trzydzieści osób), a noun gives its gender.
+            if (!copula(u)) GroupOf(u).AddFeature(es::GSubjectAfterVerb);
         } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
                    !IsAcronymLabel(last + 1)) {
             // A relative pronoun after the group opens its clause: the group

@@ -8949,3 +8949,17 @@ TEST(FreedictBuild, PlVocab16Travelling) {
                                      {"Zostawiłem bagaż w przechowalni.", "consigna"},
                                      {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
 }
+
+// A count said after its verb is still the verb's subject: five and more
+// make the verb neuter singular (przyszło trzydzieści osób), a noun gives
+// it its gender (przyszły siostry); a numeral before "mil" counts the
+// thousands, not the group's noun (dwa tysiące osób, not dwie).
+TEST(FreedictBuild, EsGram9NumeralSubjects) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Vinieron treinta personas a la fiesta.", "Przyszło trzydzieści osób na święto."},
+                               {"Llegaron cinco trenes por la mañana.", "Przyjechało pięć pociągów rano."},
+                               {"Ayer vinieron muchas personas.", "Wczoraj przyszło wiele osób."},
+                               {"Vinieron mis hermanas.", "Przyszły moje siostry."},
+                               {"Dos mil personas viven en este pueblo.", "Dwa tysiące osób mieszka w tej wsi."},
+                               {"Compré dos mil botellas.", "Kupiłem dwa tysiące butelek."}});
+}
