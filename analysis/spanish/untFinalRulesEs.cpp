@@ -499,8 +499,10 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             // adjective agrees with the Polish noun (jedzenie było zimne).
             g.AddFeature(es::GNoPersonAgreement);
         // "Estamos cansados": we or you in the masculine plural are people,
-        // whose Polish plural is the personal one (jesteśmy zmęczeni).
-        else if (v >= 0 && g.Gender == 1 && g.Number == 2 &&
+        // whose Polish plural is the personal one (jesteśmy zmęczeni); so
+        // are we with an adjective of either gender (Somos felices:
+        // jesteśmy szczęśliwi), unless the Spanish says women.
+        else if (v >= 0 && (g.Gender == 1 || g.Gender == 0) && g.Number == 2 &&
                  CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{4, 5}) &&
                  !CodeSetsMeet(PersonSetOf(GroupOf(v).Last, true), TCodeSet{6}))
             g.TargetGender = 0;

@@ -264,6 +264,30 @@ int TWypowiedzenieEs::VerbAfterSubject(int k) {
     return IsVerbalGroupFirst(k) && PosCodeIn(k, es::FiniteVerbCodes()) ? k : -1;
 }
 
+// The verb whose object a clitic before the verbal group opening at v is:
+// the group's last word, or the infinitive after a verb of being able or
+// wanting, which the clitic climbs from ("Me puedes ayudar": możesz mi
+// pomóc; "Te quiero llamar": chcę do ciebie zadzwonić). -1 when v opens
+// no verbal group.
+int TWypowiedzenieEs::VerbOfClitic(int v) {
+    if (!InVerbalGroup(v)) return -1;
+    const int last = GroupOf(v).Last;
+    const int next = last + 1;
+    if (LemmaInList(last, "<poder><querer><deber><saber><soler><necesitar><desear><preferir><intentar>") &&
+        IsVerbalGroupFirst(next) && PosCodeIs(next, 80))
+        return GroupOf(next).Last;
+    return last;
+}
+
+// The word before the verb whose last word is i, where a clitic of it
+// stands: before its group, or before the verb of being able or wanting
+// that it climbed over.
+int TWypowiedzenieEs::CliticBefore(int i) {
+    const int before = GroupOf(i).First - 1;
+    if (InVerbalGroup(before) && VerbOfClitic(GroupOf(before).First) == i) return GroupOf(before).First - 1;
+    return before;
+}
+
 // The clitic of the verb's own person beside a form of "ser" or "ir"
 // ("me fui", "se fue", "nos fuimos"): the verb is going away, "irse". The
 // answer is the clitic's index, or -1.
@@ -408,8 +432,8 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict("po *75 $6");
         } else if (LemmaMatches(i, "llamar") && InVerbalGroup(i) && w.OutputOn && !HasFeature(i, es::FReflexive) &&
                    i == GroupOf(i).Last &&
-                   ((WordInList(GroupOf(i).First - 1, "<me><te><lo><la><nos><os><los><las><le><les>", true) &&
-                     !WordIs(GroupOf(i).First - 2, "se", true) &&
+                   ((WordInList(CliticBefore(i), "<me><te><lo><la><nos><os><los><las><le><les>", true) &&
+                     !WordIs(CliticBefore(i) - 1, "se", true) &&
                      // "lo llaman Pepe" gives a name
                      !InPlainNominalGroup(SkipAdverbs(i + 1, TSearchDirection::Forward))) ||
                     // "Llámame mañana": the clitic split off a command.
@@ -824,11 +848,13 @@ void TWypowiedzenieEs::ApplyGovernment() {
                     (WordInList(c, "<me><te><nos><os>") && IsGroupSingle(c) && [&] {
                         std::string text;
                         int caseNo = 0;
-                        const int verb = GroupOf(c).Last + 1;
+                        const int verb = VerbOfClitic(GroupOf(c).Last + 1);
                         return (governs(verb, "", text, caseNo) || governs(verb, "D", text, caseNo)) &&
                                !text.empty();
                     }()))) {
-            v = GroupOf(c).Last + 1;
+            // Only a clitic climbs: "Usar los atajos puede ayudar" has no
+            // object of ayudar.
+            v = IsGroupSingle(c) ? VerbOfClitic(GroupOf(c).Last + 1) : GroupOf(c).Last + 1;
         }
 
         // The object of the last verb: its case and a Polish preposition.
@@ -871,6 +897,10 @@ void TWypowiedzenieEs::ApplyGovernment() {
                 if (LemmaMatches(v, "convertirse")) v = -1;
             }
             if (!found && v >= 0 && p < 0 && g == firstAfterGroup(v)) found = governs(v, element, text, caseNo);
+            // A fixed phrase of a command governs the group after it as its
+            // verb does ("No te preocupes por mí": nie martw się o mnie).
+            if (!found && p > 0 && Word(p - 1).Text.find(' ') != std::string::npos && !InVerbalGroup(p - 1))
+                found = governs(p - 1, element, text, caseNo);
             if (!found && p >= 0) {
                 found = governs(p, "", text, caseNo);
                 byPreposition = found;
@@ -891,5 +921,36 @@ void TWypowiedzenieEs::ApplyGovernment() {
             }
         }
         ++i;
+    }
+    // The same preposition again after "y" joins a second group to the
+    // first one's government: "Gracias por la carta y por las fotos",
+    // dziękuję za list i za zdjęcia; "Sueño con el mar y con las montañas",
+    // marzę o morzu i o górach.
+    for (int p = 3; p + 1 < words_.WordCount(); ++p) {
+        if (!ClassIs(p, PosPreposition) || !WordInList(p - 1, "<y><e><o><u>", true) || !InPrepositionalGroup(p + 1) ||
+            !InNominalGroup(p - 2) || !Word(p).FixedText.empty())
+            continue;
+        const int first = GroupOf(p - 2).First;
+        const int q = first - 1;
+        const std::string spanish = WithoutHomonymDigits(Word(p).Text);
+        const std::string& before = Word(q).Text;
+        if (!IsWordIndex(q) || before.size() <= spanish.size() + 1 || !before.ends_with(" " + spanish)) continue;
+        std::string polish;
+        if (GroupOf(first).HasFeature(es::GHasBeforeText) && GroupOf(first).BeforeTexts.size() == 1) {
+            polish = GroupOf(first).BeforeTexts.front();
+        } else {
+            // The phrase ends in its Polish preposition ("gracias por":
+            // dziękuję za).
+            const std::string base = Word(q).BaseTranslation(false);
+            const std::size_t blank = base.rfind(' ');
+            if (blank != std::string::npos &&
+                IsWordInList(std::string_view(base).substr(blank + 1), "<za><o><z><w><na><do><od><dla><przez>",
+                             TCase::Exact, false))
+                polish = base.substr(blank + 1);
+        }
+        if (polish.empty() || GroupOf(first).Case <= 0) continue;
+        Word(p).FixedText = polish;
+        Word(p).OutputOn = 1;
+        GroupOf(p + 1).Case = GroupOf(first).Case;
     }
 }

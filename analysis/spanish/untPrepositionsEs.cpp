@@ -593,9 +593,12 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
     // The verb the clitic belongs to: the one after it, or the host it is
     // joined to ("decirte").
     const int host = HasFeature(a, es::FSplitOffWord) ? SkipClitics(a, TSearchDirection::Backward) : b;
-    // A clitic before "puedes decir" is decir's.
+    // A clitic before "puedes decir" is decir's, and one before "puedes
+    // ayudar", read as two groups, is ayudar's.
+    const int governing = HasFeature(a, es::FSplitOffWord) ? -1 : VerbOfClitic(host);
     const bool dativeVerb = TargetLang == LangPolish && IsWordIndex(host) && InVerbalGroup(host) &&
-                            (LemmaInList(host, DativePersonVerbs) || LemmaInList(GroupOf(host).Last, DativePersonVerbs));
+                            (LemmaInList(host, DativePersonVerbs) || LemmaInList(GroupOf(host).Last, DativePersonVerbs) ||
+                             (governing >= 0 && LemmaInList(governing, DativePersonVerbs)));
     // "Le he dado las llaves a tu hermano": the person named after the
     // object doubles the clitic.
     const int afterObject = typeIn(c, {11}) ? GroupOf(c).Last + 1 : -1;

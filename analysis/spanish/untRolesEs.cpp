@@ -136,10 +136,12 @@ void TWypowiedzenieEs::NeuterPredicateOfIt() {
         if (!pointed && IsWordIndex(before)) continue;
         const int a = SkipListWords(v + 1, ES_LIT("<muy><bastante><especialmente><realmente><más><menos><tan>"),
                                     TSearchDirection::Forward);
-        if (!InNominalGroup(a) || !IsGroupFirst(a) || GroupOf(a).First != a) continue;
+        // The word of degree may open the adjective's group ("bastante
+        // difícil").
+        if (!InNominalGroup(a) || GroupOf(a).First > a || GroupOf(a).First <= v) continue;
         TCustomWypGrupa& g = GroupOf(a);
         bool adjectives = true;
-        for (int k = g.First; k <= g.Last && adjectives; ++k) adjectives = es::CodeIn(Word(k).PosCode, 51, 69);
+        for (int k = a; k <= g.Last && adjectives; ++k) adjectives = es::CodeIn(Word(k).PosCode, 51, 69);
         if (!adjectives) continue;
         // An adjective with a gender of its own ("Es bonita", "Es rojo")
         // agrees with a noun said before; one of either gender ("útil",
@@ -1303,7 +1305,9 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
 
     // 6. What is still untyped.
     if (type(a) == 0) CopyCoordinatedType(a);
-    if (type(a) == 0) MarkPredicative(a, first - 1);
+    // "Estuvimos muy contentos": what the subject is may follow a word of
+    // degree.
+    if (type(a) == 0) MarkPredicative(a, left);
     if (type(a) == 0) {
         const int verb = FindGroup(first - 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false,
                                    false);

@@ -112,6 +112,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkSpouse(int i);
     void MarkWomanOfCommonNoun(int i);
     int VerbAfterSubject(int k);
+    int VerbOfClitic(int v);
+    int CliticBefore(int i);
     void MarkSpeakerOfNarrative();
     void MarkGenderOfWhatOneWas();
     int OwnCliticOfGoing(int i);

@@ -8963,3 +8963,43 @@ TEST(FreedictBuild, EsGram9NumeralSubjects) {
                                {"Dos mil personas viven en este pueblo.", "Dwa tysiące osób mieszka w tej wsi."},
                                {"Compré dos mil botellas.", "Kupiłem dwa tysiące butelek."}});
 }
+
+// A clitic before a verb of being able or wanting belongs to the infinitive
+// after it, whose Polish verb gives its case or preposition (możesz mi
+// pomóc, chcę do ciebie zadzwonić); a group's own clitic before "ir a"
+// takes the preposition of the verb at the group's end. A group with an
+// article is no clitic and governs nothing of the infinitive.
+TEST(FreedictBuild, EsGram9CliticOfTheInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"¿Me puedes ayudar?", "Możesz mi pomóc?"},
+                               {"¿Nos puedes escribir una carta?", "Możesz nam napisać list?"},
+                               {"Te quiero llamar.", "Chcę do ciebie zadzwonić."},
+                               {"Te voy a llamar mañana.", "Zadzwonię do ciebie jutro."},
+                               {"¿Me quieres ver?", "Chcesz mnie zobaczyć?"},
+                               {"Los niños pueden ayudar en casa.", "Dzieci mogą pomóc w domu."}});
+}
+
+// A preposition said again after "y" keeps the Polish of the first one when
+// a phrase governed it ("gracias por", "soñar con"); a command said as a
+// phrase governs the group after it as its verb does.
+TEST(FreedictBuild, EsGram9GovernedPrepositions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Gracias por la cena y por el vino.", "Dziękuję za kolację i za wino."},
+                               {"Sueño con el mar y con las montañas.", "Marzę o morzu i o górach."},
+                               {"No te preocupes por mí.", "Nie martw się o mnie."},
+                               {"Pienso en mi madre y en mi padre.", "Myślę o mojej matce i o moim ojcu."}});
+}
+
+// What "we" or "you" are, said with an adjective of either gender or after
+// a word of degree, is in the personal plural (jesteśmy szczęśliwi, byliśmy
+// bardzo zadowoleni) unless the Spanish says women; what "esto" is stays
+// neuter after "bastante" too.
+TEST(FreedictBuild, EsGram9PredicatesOfWeAndThis) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Somos felices.", "Jesteśmy szczęśliwi."},
+                               {"Ayer estuvimos muy contentos.", "Wczoraj byliśmy bardzo zadowoleni."},
+                               {"Estamos muy cansadas.", "Jesteśmy bardzo zmęczone."},
+                               {"Mis hijas son felices.", "Moje córki są szczęśliwe."},
+                               {"Esto es bastante difícil.", "To jest dość trudne."},
+                               {"El gato es bastante grande.", "Kot jest dość duży."}});
+}
