@@ -696,9 +696,14 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             while (IsWordIndex(k) && InNominalGroup(k) && !WordInList(k, "<,><:>")) ++k;
             const std::string trailing = TrimBlanks(words_.TrailingText);
             if (k > i && (WordInList(k, "<,><:>") ||
-                          (k == words_.WordCount() && (trailing == ":" || trailing == ","))))
+                          (k == words_.WordCount() && (trailing == ":" || trailing == ",")))) {
                 for (int j = i; j < k; ++j)
                     if (IsGroupFirst(j)) GroupOf(j).Case = 7;
+                // A Polish letter opens with a comma after the greeting
+                // where Spanish has a colon: "Querida Ana:", Droga Anno,
+                if (k == words_.WordCount() && trailing == ":")
+                    words_.TrailingText[words_.TrailingText.find(':')] = ',';
+            }
         }
 
         // The name one is called by stays in the nominative: "se llama

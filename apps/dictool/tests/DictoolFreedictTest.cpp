@@ -9003,3 +9003,13 @@ TEST(FreedictBuild, EsGram9PredicatesOfWeAndThis) {
                                {"Esto es bastante difícil.", "To jest dość trudne."},
                                {"El gato es bastante grande.", "Kot jest dość duży."}});
 }
+
+// A letter's greeting calls its reader in the vocative and ends in a comma
+// in Polish where Spanish writes a colon; a colon after a label stays.
+TEST(FreedictBuild, EsGram9LetterGreeting) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Querida Ana:", "Droga Anno,"},
+                               {"Queridos amigos:", "Drodzy przyjaciele,"},
+                               {"Querida Ana, gracias por tu carta.", "Droga Anno, dziękuję za twój list."},
+                               {"Opciones:", "Opcje:"}});
+}
