@@ -11,6 +11,7 @@
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "settings/untTransUstawienia.h"
 
 namespace {
 
@@ -636,6 +637,26 @@ void TWypowiedzenieEs::MarkGenderOfWhatOneWas() {
     } else if (previous != nullptr && previous->speakerFeminine_) {
         speakerFeminine_ = true;
     } else {
+        // Nothing says the speaker is a woman: a verb of the speaker's with
+        // no subject takes the gender the settings give the speaker, not
+        // that of a woman named before it ("Mi madre estaba enferma, así
+        // que tuve que ir": musiałem); so does the listener's, unless a
+        // person may be called at the sentence's opening or close, whom
+        // the verb finds ("Mamá, ¿compraste el pan?": kupiłaś).
+        int close = n - 1;
+        while (IsWordIndex(close) && WordInList(close, "<.><!><?>", true)) --close;
+        const bool mayCall = (InNominalGroup(0) && WordIs(GroupOf(0).Last + 1, ",", true)) ||
+                             (IsWordIndex(close) && InNominalGroup(close) &&
+                              WordIs(GroupOf(close).First - 1, ",", true));
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || !PosCodeIn(v, es::FiniteVerbCodes()) || GroupOf(v).Number == 2) continue;
+            const int p = personOf(v);
+            if ((p != 1 && (p != 2 || mayCall)) || otherSubject(v)) continue;
+            const bool masculine = p == 1 ? Settings().EsPodmiotMeski : Settings().EsZaimekTuMeski;
+            const TCustomWypGrupa& g = GroupOf(v);
+            for (int m = g.First; m <= g.Last; ++m)
+                if (Word(m).ControllerGender < 0) Word(m).ControllerGender = masculine ? 0 : 3;
+        }
         return;
     }
     for (int v = 0; v < n; ++v) {

@@ -454,6 +454,27 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // A person is called on the telephone: "Te llamo mañana",
             // zadzwonię do ciebie; a function is called (wywołać).
             restrict(PL_LIT("dzwonić *8 <zadzwonić *9> $D:do2"));
+        } else if (LemmaMatches(i, "hablar") && InVerbalGroup(i) && w.OutputOn && i == GroupOf(i).Last &&
+                   !HasFeature(i, es::FReflexive) && !w.HasFeature(es::FRestricted) && [&] {
+                       const int k = SkipAdverbs(i + 1, TSearchDirection::Forward);
+                       const int h = InPlainNominalGroup(k) && IsGroupFirst(k) ? GroupHeadIndex(k) : -1;
+                       return WithoutHomonymDigits(Word(k).Text) == "con" ||
+                              WithoutHomonymDigits(Word(k).Text) == "de" ||
+                              (h >= 0 && LemmaInList(h, "<idioma><lengua>"));
+                   }()) {
+            // One talks with someone and about something (Hablé con mi
+            // madre: rozmawiałem z moją matką; Hablamos de política:
+            // rozmawialiśmy o polityce), and speaks a language in the
+            // instrumental (Habla tres idiomas: mówi trzema językami).
+            const int k = SkipAdverbs(i + 1, TSearchDirection::Forward);
+            if (InPlainNominalGroup(k)) {
+                // A language is spoken, it never speaks: the object of the
+                // verb that the dictionary calls intransitive.
+                restrict(PL_LIT("mówić *8 $D:5"));
+                GroupOf(k).SetType(11);
+            }
+            else
+                restrict(PL_LIT("rozmawiać *8 <porozmawiać *9> $de:o6"));
         } else if (WordIs(i, "sobre", true) && !w.HasFeature(es::FRestricted) &&
                    (LemmaInList(AboutWhat(i), ES_LIT("<información><informe><noticia><pregunta><duda><ayuda><detalle><opinión>"
                                               "<hablar><preguntar><informar><saber><pensar><avisar><aprender><leer>"

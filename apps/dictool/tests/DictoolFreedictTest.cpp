@@ -1225,7 +1225,7 @@ TEST(FreedictBuild, SpanishWordsTakeTheSenseAReaderExpects) {
         {"Los programadores escriben código.", "Programiści piszą kod."},
         {"Los técnicos reparan la impresora.", "Technicy naprawiają drukarkę."},
         {"No hay adaptador.", "Brak zasilacza."},
-        {"Hablé con los usuarios.", "Mówiłem z użytkownikami."},
+        {"Hablé con los usuarios.", "Porozmawiałem z użytkownikami."},
         // masculine nouns with a genitive in -u
         {"La impresora no tiene papel.", "Drukarka nie ma papieru."},
         {"La anchura del panel.", "Szerokość panelu."},
@@ -4255,7 +4255,7 @@ TEST(FreedictBuild, SpanishRelativeSubjunctiveOfTheReader) {
 // main verb, also after a passive "se" that is not written.
 TEST(FreedictBuild, SpanishRelativeClauseClosedByComma) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"El libro que me diste es muy bueno.", "dałaś, jest"},
+    ExpectSpanishTranslationsContain({{"El libro que me diste es muy bueno.", "dałeś, jest"},
                                       {"El programa que abra en la ventana mostrará una lista.", "w oknie, wyświetli"},
                                       {"El archivo que contiene los datos se borrará mañana.", "dane, zostanie"}});
 }
@@ -6603,7 +6603,7 @@ TEST(FreedictBuild, SpanishPronounOfAClickedThing) {
     ExpectSpanishTranslations({{"Busque los archivos y pulse sobre ellos.", "Poszukaj plików i kliknij je."},
                                {"Seleccione la carpeta y haga clic en ella.", "Wybierz katalog i kliknij go."},
                                {"Seleccione el icono y pulse en él.", "Zaznacz ikonę i kliknij ją."},
-                               {"Busque a su hermana y hable con ella.", "Poszukaj siostry i mów z nią."}});
+                               {"Busque a su hermana y hable con ella.", "Poszukaj siostry i porozmawiaj z nią."}});
 }
 
 // The known thing a passive "se" names after its verb opens the Polish
@@ -9012,4 +9012,29 @@ TEST(FreedictBuild, EsGram9LetterGreeting) {
                                {"Queridos amigos:", "Drodzy przyjaciele,"},
                                {"Querida Ana, gracias por tu carta.", "Droga Anno, dziękuję za twój list."},
                                {"Opciones:", "Opcje:"}});
+}
+
+// One talks with someone and about something (rozmawiać z, o), and speaks a
+// language in the instrumental, which carries through its numeral (mówi
+// trzema językami).
+TEST(FreedictBuild, EsGram9TalkingAndLanguages) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Mi hermana habla tres idiomas.", "Moja siostra mówi trzema językami."},
+                               {"Ella habla tu idioma.", "Ona mówi twoim językiem."},
+                               {"La gente habla de ti.", "Ludzie rozmawiają o tobie."},
+                               {"Él habla muy rápido.", "On mówi bardzo szybko."}});
+}
+
+// A verb of the speaker's with no subject is not made a woman's by a woman
+// named earlier in the sentence (musiałem); one who says she is a woman
+// stays one (spałam), and a woman called by name is the listener (kupiłaś).
+TEST(FreedictBuild, EsGram9GenderOfTheImpliedSpeaker) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations(
+        {{"Mi madre estaba enferma, así que tuve que ir a la farmacia.",
+          "Moja matka była chora, więc musiałem pójść do apteki."},
+         {"Cuando llegó mi hermana, tuve que salir.", "Kiedy przyjechała moja siostra, musiałem wyjść."},
+         {"María llegó tarde y tuve que esperarla.", "Maria spóźniła się i musiałem zaczekać na nią."},
+         {"Estoy cansada porque dormí poco.", "Jestem zmęczona, ponieważ spałam mało."},
+         {"Ana, ¿compraste el pan?", "Anna, czy kupiłaś chleb?"}});
 }
