@@ -211,7 +211,9 @@ constexpr TListRow ListRows[] = {
      // would open inside a sentence ("creo que va a llover", "tal como está")
      "<qué va><qué bien><qué pasa><qué raro><qué suerte><qué pena><qué lástima><qué horror><qué bonito><qué tal>"
      "<qué tal estás><qué tal está><qué te parece><cómo está><cómo estás><cómo está usted><cómo se llama>"
-     "<cómo te llamas>"},
+     "<cómo te llamas>"
+     // "me llamó" is a call, not one's name ("me llamo")
+     "<me llamo>"},
 
     {LangEnglish, 0,
      "<the><be><to><of><and><a><in><that><have><i><it><for><not><on><with><he><as><you><do><at><this><but>"

@@ -8968,7 +8968,9 @@ TEST(FreedictBuild, EsGram9NumeralSubjects) {
 // after it, whose Polish verb gives its case or preposition (możesz mi
 // pomóc, chcę do ciebie zadzwonić); a group's own clitic before "ir a"
 // takes the preposition of the verb at the group's end. A group with an
-// article is no clitic and governs nothing of the infinitive.
+// article is no clitic and governs nothing of the infinitive. "me llamó" is
+// a call, never the phrase of one's name its letters without the accent
+// spell.
 TEST(FreedictBuild, EsGram9CliticOfTheInfinitive) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"¿Me puedes ayudar?", "Możesz mi pomóc?"},
@@ -8976,7 +8978,9 @@ TEST(FreedictBuild, EsGram9CliticOfTheInfinitive) {
                                {"Te quiero llamar.", "Chcę do ciebie zadzwonić."},
                                {"Te voy a llamar mañana.", "Zadzwonię do ciebie jutro."},
                                {"¿Me quieres ver?", "Chcesz mnie zobaczyć?"},
-                               {"Los niños pueden ayudar en casa.", "Dzieci mogą pomóc w domu."}});
+                               {"Los niños pueden ayudar en casa.", "Dzieci mogą pomóc w domu."},
+                               {"Mi jefa me llamó.", "Moja szefowa do mnie zadzwoniła."},
+                               {"Me llamo Pedro.", "Nazywam się Piotr."}});
 }
 
 // A preposition said again after "y" keeps the Polish of the first one when
