@@ -475,6 +475,26 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             }
             else
                 restrict(PL_LIT("rozmawiać *8 <porozmawiać *9> $de:o6"));
+        } else if ((LemmaMatches(i, "casarse") || (LemmaMatches(i, "casar") && HasFeature(i, es::FReflexive))) &&
+                   InVerbalGroup(i) && w.OutputOn && i == GroupOf(i).Last &&
+                   WithoutHomonymDigits(Word(SkipAdverbs(i + 1, TSearchDirection::Forward)).Text) == "con" && [&] {
+                       const int s = SkipListWords(GroupOf(i).First - 1, es::NoAndClitics, TSearchDirection::Backward);
+                       return InNominalGroup(s) && GroupOf(s).IsSubjectLike() &&
+                              (GroupOf(s).Gender == 2 || HasFeature(GroupHeadIndex(s), es::FFirstNameFeminine) ||
+                               Word(GroupHeadIndex(s)).TargetGenderOfSenses() == 3);
+                   }()) {
+            // A woman marries a man "za" him: "Ella se casó con un médico",
+            // wyszła za mąż za lekarza.
+            restrict(PL_LIT("wychodzić *8 <wyjść *9> za mąż $con:za4"));
+        } else if (LemmaMatches(i, ES_LIT("soñar con")) && InVerbalGroup(i) && w.OutputOn && [&] {
+                       for (int k = 0; k < words_.WordCount(); ++k)
+                           if (WordInList(k, ES_LIT("<anoche><anteanoche><esta noche><por la noche><de noche>"), true))
+                               return true;
+                       return false;
+                   }()) {
+            // What one saw asleep is dreamt, not longed for: "Anoche soñé
+            // con mi abuela", śniłem o babci.
+            restrict(PL_LIT("śnić *8 $D:o6"));
         } else if (WordIs(i, "sobre", true) && !w.HasFeature(es::FRestricted) &&
                    (LemmaInList(AboutWhat(i), ES_LIT("<información><informe><noticia><pregunta><duda><ayuda><detalle><opinión>"
                                               "<hablar><preguntar><informar><saber><pensar><avisar><aprender><leer>"
@@ -879,7 +899,11 @@ void TWypowiedzenieEs::ApplyGovernment() {
         }
 
         // The object of the last verb: its case and a Polish preposition.
-        if (v >= 0 && c >= 0 && GroupOf(c).Type == 11 && (c == firstAfterGroup(v) || c < v)) {
+        // A verb joined with its preposition ("confío en") has the untyped
+        // group right after it for its object: ufam mojemu bratu.
+        const bool joinedObject = v >= 0 && c >= 0 && GroupOf(c).Type == 0 && c == firstAfterGroup(v) &&
+                                  Word(v).Text.find(' ') != std::string::npos && ClassIs(v, PosVerb);
+        if (v >= 0 && c >= 0 && (GroupOf(c).Type == 11 || joinedObject) && (c == firstAfterGroup(v) || c < v)) {
             std::string text;
             int caseNo = 0;
             if (governs(v, "", text, caseNo) || governs(v, "D", text, caseNo) ||

@@ -8985,13 +8985,19 @@ TEST(FreedictBuild, EsGram9CliticOfTheInfinitive) {
 
 // A preposition said again after "y" keeps the Polish of the first one when
 // a phrase governed it ("gracias por", "soñar con"); a command said as a
-// phrase governs the group after it as its verb does.
+// phrase, and a verb joined with its preposition, govern the group after it
+// as the verb does (nie martw się o mnie, ufam mojemu bratu). A woman
+// marries "za" a man; what one saw asleep is dreamt (śnić), not longed for.
 TEST(FreedictBuild, EsGram9GovernedPrepositions) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Gracias por la cena y por el vino.", "Dziękuję za kolację i za wino."},
                                {"Sueño con el mar y con las montañas.", "Marzę o morzu i o górach."},
                                {"No te preocupes por mí.", "Nie martw się o mnie."},
-                               {"Pienso en mi madre y en mi padre.", "Myślę o mojej matce i o moim ojcu."}});
+                               {"Pienso en mi madre y en mi padre.", "Myślę o mojej matce i o moim ojcu."},
+                               {"Confío en mi hermano.", "Ufam mojemu bratu."},
+                               {"Ella se casó con un médico.", "Ona wyszła za mąż za lekarza."},
+                               {"Juan se casó con María.", "Jan ożenił się z Marią."},
+                               {"Anoche soñé con mi abuela.", "Wczoraj wieczorem śniłem o mojej babci."}});
 }
 
 // What "we" or "you" are, said with an adjective of either gender or after
