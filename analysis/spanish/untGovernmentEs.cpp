@@ -495,6 +495,22 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // What one saw asleep is dreamt, not longed for: "Anoche soñé
             // con mi abuela", śniłem o babci.
             restrict(PL_LIT("śnić *8 $D:o6"));
+        } else if (LemmaMatches(i, "pasar") && InVerbalGroup(i) && w.OutputOn && i == GroupOf(i).Last &&
+                   PosCodeIn(GroupOf(i).First, es::FiniteVerbCodes()) && !SubjectBefore(i) &&
+                   (GroupOf(i).PersonNumber == 3 || GroupOf(i).PersonNumber == 6) &&
+                   !WordInList(GroupOf(i).First - 1, "<me><te><le><nos><os><les><se>", true) && [&] {
+                       const int k = SkipAdverbs(i + 1, TSearchDirection::Forward);
+                       return InPlainNominalGroup(k) && IsGroupFirst(k) && GroupOf(k).Number == 2 &&
+                              LemmaInList(GroupHeadIndex(k),
+                                          ES_LIT("<segundo><minuto><hora><día><semana><mes><año><siglo>")) &&
+                              GroupOf(k).Last == GroupHeadIndex(k);
+                   }()) {
+            // Time that passes goes by, the span its subject: "Pasaron diez
+            // años", minęło dziesięć lat.
+            restrict(PL_LIT("mijać *8 <minąć *9>"));
+            const int k = SkipAdverbs(i + 1, TSearchDirection::Forward);
+            GroupOf(k).SetType(6);
+            GroupOf(GroupOf(i).First).AddFeature(es::GSubjectAfterVerb);
         } else if (WordIs(i, "sobre", true) && !w.HasFeature(es::FRestricted) &&
                    (LemmaInList(AboutWhat(i), ES_LIT("<información><informe><noticia><pregunta><duda><ayuda><detalle><opinión>"
                                               "<hablar><preguntar><informar><saber><pensar><avisar><aprender><leer>"

@@ -1265,12 +1265,14 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             // What the subject is, said after a relative clause that
             // describes it ("El libro que me diste es bueno").
             MarkPredicative(a, u);
-        } else if ((Word(u).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 &&
+        } else if ((Word(HasFeature(u, es::FSilentAuxiliary) ? GroupOf(u).Last : u)
+                            .Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 &&
                     !(PosCodeIn(GroupOf(u).Last, TCodeSet{80, 180}) && !WordIs(u - 1, "se", true) &&
                       Word(GroupOf(u).Last).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0)) ||
                    copula(u)) {
             // The verb of a periphrasis is its last word ("está imprimiendo
-            // un folleto": the object of printing).
+            // un folleto": the object of printing), and so is the verb of a
+            // compound tense ("Han venido cinco personas": no object).
             setType(a, 6);
             // The verb agrees with the subject it is followed by: a count of
             // five and more makes it neuter ("Vinieron treinta personas":

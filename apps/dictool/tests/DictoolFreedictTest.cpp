@@ -8952,8 +8952,9 @@ TEST(FreedictBuild, PlVocab16Travelling) {
 
 // A count said after its verb is still the verb's subject: five and more
 // make the verb neuter singular (przyszło trzydzieści osób), a noun gives
-// it its gender (przyszły siostry); a numeral before "mil" counts the
-// thousands, not the group's noun (dwa tysiące osób, not dwie).
+// it its gender (przyszły siostry), in a compound tense too; time that
+// passes goes by (minęło); a numeral before "mil" counts the thousands,
+// not the group's noun (dwa tysiące osób, not dwie).
 TEST(FreedictBuild, EsGram9NumeralSubjects) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Vinieron treinta personas a la fiesta.", "Przyszło trzydzieści osób na święto."},
@@ -8961,7 +8962,11 @@ TEST(FreedictBuild, EsGram9NumeralSubjects) {
                                {"Ayer vinieron muchas personas.", "Wczoraj przyszło wiele osób."},
                                {"Vinieron mis hermanas.", "Przyszły moje siostry."},
                                {"Dos mil personas viven en este pueblo.", "Dwa tysiące osób mieszka w tej wsi."},
-                               {"Compré dos mil botellas.", "Kupiłem dwa tysiące butelek."}});
+                               {"Compré dos mil botellas.", "Kupiłem dwa tysiące butelek."},
+                               {"Han venido cinco personas.", "Przyszło pięć osób."},
+                               {"Han llegado mis hermanas.", "Przyjechały moje siostry."},
+                               {"Pasaron diez años.", "Minęło dziesięć lat."},
+                               {"Pasé tres días en Roma.", "Spędziłem trzy dni w Rzymie."}});
 }
 
 // A clitic before a verb of being able or wanting belongs to the infinitive
