@@ -919,7 +919,15 @@ void TWypowiedzenieEs::ApplyGovernment() {
         // group right after it for its object: ufam mojemu bratu.
         const bool joinedObject = v >= 0 && c >= 0 && GroupOf(c).Type == 0 && c == firstAfterGroup(v) &&
                                   Word(v).Text.find(' ') != std::string::npos && ClassIs(v, PosVerb);
-        if (v >= 0 && c >= 0 && (GroupOf(c).Type == 11 || joinedObject) && (c == firstAfterGroup(v) || c < v)) {
+        // A person's clitic beside a verb with an object of its own is not
+        // what the verb governs ("Te quiero pedir un favor": chcę cię
+        // poprosić o przysługę).
+        const bool personBesideObject = v >= 0 && c >= 0 && c < v && IsGroupSingle(c) &&
+                                        WordInList(c, "<me><te><nos><os>") &&
+                                        InPlainNominalGroup(firstAfterGroup(v)) &&
+                                        GroupOf(firstAfterGroup(v)).Type == 11;
+        if (v >= 0 && c >= 0 && (GroupOf(c).Type == 11 || joinedObject) && (c == firstAfterGroup(v) || c < v) &&
+            !personBesideObject) {
             std::string text;
             int caseNo = 0;
             if (governs(v, "", text, caseNo) || governs(v, "D", text, caseNo) ||

@@ -27,7 +27,7 @@ constexpr std::string_view AskingVerbs =
 // Verbs whose "lo" is what was done, said or known rather than a thing.
 constexpr std::string_view SaidOrDoneVerbs =
     "<hacer><saber><decir><creer><pensar><entender><conseguir><lograr><intentar><explicar><comprender>"
-    "<recordar><olvidar><imaginar><suponer><ignorar><notar><repetir><confirmar><sentir><lamentar>";
+    "<recordar><olvidar><imaginar><suponer><ignorar><notar><repetir><confirmar><sentir><lamentar><agradecer>";
 
 // Verbs whose person is a Polish dative even with nothing else as their
 // object: what pleases or is missing to someone ("me gusta": podoba
@@ -39,7 +39,7 @@ constexpr std::string_view DativePersonVerbs =
     "<regalar><prestar><mostrar><ofrecer><traer><devolver><permitir><prometer><recomendar><aconsejar>"
     "<desear><agradecer><ayudar><creer><quitar><robar><pagar><vender><comprar><preparar><proponer>"
     "<sugerir><recordar><presentar><entregar><dejar><perdonar><caer bien><caer mal><sentar bien><sentar mal>"
-    "<quedar bien><quedar mal>";
+    "<quedar bien><quedar mal><dar las gracias>";
 
 // Verbs whose person is a Polish accusative: what hurts, interests,
 // worries or surprises someone ("me duele": boli mnie; "te interesa":

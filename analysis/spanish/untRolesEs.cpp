@@ -1637,6 +1637,32 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         const int v = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
         if (v < a && IsVerbalGroupFirst(v) && CodeSetsMeet(PersonSetOf(v, true), TCodeSet{3})) return;
     }
+    // "No me puedo quejar": a clitic before a verb of being able or wanting
+    // is the reflexive of the infinitive after it, when that has one (nie
+    // mogę się poskarżyć, with one "się"). "se" there is mostly what is
+    // done ("se puede cambiar": można zmienić) and keeps its rules.
+    if (b == g.First - 1 && !WordIs(b, "se", true)) {
+        const int inf = VerbOfClitic(a);
+        if (inf >= 0 && !SameGroup(inf, a)) {
+            TCustomWypSlowo& infinitive = Word(inf);
+            const int ri = infinitive.Readings.FindSubRecordCode("71", false);
+            // Going away ("Me quiero ir": chcę pójść) says no "się" either.
+            if (LemmaMatches(inf, "ir")) {
+                Word(b).OutputOn = 0;
+                return;
+            }
+            if (ri >= 0) {
+                Word(b).OutputOn = 0;
+                infinitive.SetFeature(es::FReflexive);
+                if (ri != 0) {
+                    infinitive.Readings.Get(0).Priority = '2';
+                    infinitive.SelectReading(ri, true);
+                    infinitive.Readings.Get(0).Priority = 'd';
+                }
+                return;
+            }
+        }
+    }
     TCustomWypSlowo& clitic = Word(b);
     TCustomWypSlowo& verb = Word(g.Last);
     int r = verb.Readings.FindSubRecordCode("71", false);

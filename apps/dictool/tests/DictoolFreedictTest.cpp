@@ -8985,7 +8985,19 @@ TEST(FreedictBuild, EsGram9CliticOfTheInfinitive) {
                                {"¿Me quieres ver?", "Chcesz mnie zobaczyć?"},
                                {"Los niños pueden ayudar en casa.", "Dzieci mogą pomóc w domu."},
                                {"Mi jefa me llamó.", "Moja szefowa do mnie zadzwoniła."},
-                               {"Me llamo Pedro.", "Nazywam się Piotr."}});
+                               {"Me llamo Pedro.", "Nazywam się Piotr."},
+                               {"Te quiero pedir un favor.", "Chcę cię poprosić o przysługę."}});
+}
+
+// A clitic of the speaker's own person before a verb of being able or
+// wanting is the reflexive of the infinitive after it: one "się", or none
+// where the Polish verb has no reflexive (chcę wziąć prysznic, chcę pójść).
+TEST(FreedictBuild, EsGram9ReflexiveOfTheInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"No me puedo quejar.", "Nie mogę poskarżyć się."},
+                               {"Me quiero duchar.", "Chcę wziąć prysznic."},
+                               {"Me quiero ir a casa.", "Chcę pójść do domu."},
+                               {"No se puede abrir el archivo.", "Nie można otworzyć pliku."}});
 }
 
 // A preposition said again after "y" keeps the Polish of the first one when
@@ -8993,6 +9005,7 @@ TEST(FreedictBuild, EsGram9CliticOfTheInfinitive) {
 // phrase, and a verb joined with its preposition, govern the group after it
 // as the verb does (nie martw się o mnie, ufam mojemu bratu). A woman
 // marries "za" a man; what one saw asleep is dreamt (śnić), not longed for.
+// One thanks someone in the dative and for "to" (dziękuję ci za to).
 TEST(FreedictBuild, EsGram9GovernedPrepositions) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Gracias por la cena y por el vino.", "Dziękuję za kolację i za wino."},
@@ -9002,7 +9015,9 @@ TEST(FreedictBuild, EsGram9GovernedPrepositions) {
                                {"Confío en mi hermano.", "Ufam mojemu bratu."},
                                {"Ella se casó con un médico.", "Ona wyszła za mąż za lekarza."},
                                {"Juan se casó con María.", "Jan ożenił się z Marią."},
-                               {"Anoche soñé con mi abuela.", "Wczoraj wieczorem śniłem o mojej babci."}});
+                               {"Anoche soñé con mi abuela.", "Wczoraj wieczorem śniłem o mojej babci."},
+                               {"Te doy las gracias.", "Dziękuję ci."},
+                               {"Te lo agradezco.", "Dziękuję ci za to."}});
 }
 
 // What "we" or "you" are, said with an adjective of either gender or after
