@@ -706,6 +706,22 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             }
         }
 
+        // A formal letter greets its reader as Pan or Pani, capitalised and
+        // without the surname: "Estimado señor García:", Szanowny Panie,
+        if (TargetLang == LangPolish && i == 0 &&
+            WordInList(i, ES_LIT("<estimado señor><estimada señora><estimados señores>"), true) &&
+            TrimBlanks(words_.TrailingText) == ":") {
+            bool name = true;
+            for (int k = 1; k < words_.WordCount() && name; ++k) name = IsFirstUpper(Word(k).Text);
+            if (name) {
+                for (int k = 1; k < words_.WordCount(); ++k) Word(k).OutputOn = 0;
+                w.FixedText = WordIs(i, ES_LIT("estimado señor"), true)   ? PL_LIT("Szanowny Panie")
+                              : WordIs(i, ES_LIT("estimada señora"), true) ? PL_LIT("Szanowna Pani")
+                                                                          : PL_LIT("Szanowni Państwo");
+                words_.TrailingText[words_.TrailingText.find(':')] = ',';
+            }
+        }
+
         // The name one is called by stays in the nominative: "se llama
         // Pablo", nazywa się Paweł.
         if (TargetLang == LangPolish && IsVerbalGroupLast(i) && LemmaMatches(i, "llamar") &&

@@ -9035,12 +9035,15 @@ TEST(FreedictBuild, EsGram9PredicatesOfWeAndThis) {
 }
 
 // A letter's greeting calls its reader in the vocative and ends in a comma
-// in Polish where Spanish writes a colon; a colon after a label stays.
+// in Polish where Spanish writes a colon, a formal one as Pan or Pani with
+// no surname; a colon after a label stays.
 TEST(FreedictBuild, EsGram9LetterGreeting) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Querida Ana:", "Droga Anno,"},
                                {"Queridos amigos:", "Drodzy przyjaciele,"},
                                {"Querida Ana, gracias por tu carta.", "Droga Anno, dziękuję za twój list."},
+                               {"Estimado señor García:", "Szanowny Panie,"},
+                               {"Estimada señora López:", "Szanowna Pani,"},
                                {"Opciones:", "Opcje:"}});
 }
 
