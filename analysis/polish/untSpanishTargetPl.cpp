@@ -474,9 +474,14 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         while (!times.empty() && times.back() >= '0' && times.back() <= '9') times.pop_back();
         if (EndsWithAnyOf(times, "raz,razy", TCase::Exact)) return 0;
     }
+    // A night or a day and night booked after its verb is one of them too
+    // ("Zostań na noc", "Quédate por una noche"); opening the sentence it
+    // is when ("Na noc zamykam okno", "Por la noche cierro la ventana").
+    static const std::string nights = Lit("<noc><doba>", LangPolish);
+    const bool naPor = u.WordIs(g.First - 1, "na2") && translation(g.First - 1) == "por";
+    if (g.Number != 2 && naPor && u.LemmaInList(i, nights) && u.IsWordIndex(g.First - 2)) return 2;
     if (g.Number != 2 && u.LemmaInCategory(i, "span$") &&
-        (InList(translation(g.First - 1), "<durante><desde hace>") ||
-         (u.WordIs(g.First - 1, "na2") && translation(g.First - 1) == "por") ||
+        (InList(translation(g.First - 1), "<durante><desde hace>") || naPor ||
          std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
     // A capitalised command inside the sentence is the label of a button
@@ -928,7 +933,7 @@ const std::string& InterfaceNouns() {
         "<klawisz><pasek><tryb><widok><katalog><folder><kategoria><pozycja><element><ustawienie><narzędzie>"
         "<filtr><efekt><moduł><wtyczka><funkcja><etykieta><przełącznik><ikona><kolumna><grupa><aplikacja>"
         "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi><komunikat>"
-        "<nagłówek><napis><panel boczny><pole tekstowe><gra>",
+        "<nagłówek><napis><panel boczny><pole tekstowe><gra><wykres><tabela>",
         LangPolish);
     return list;
 }
@@ -1227,6 +1232,43 @@ void FromWhereOneReaches(TWypowiedzeniePl& u) {
         // "Wybierz z listy" is the list chosen from: only a finite verb.
         if (!u.PosCodeIn(verb, TWypowiedzeniePl::FiniteVerbCodes())) continue;
         w.FixedText = "desde";
+    }
+}
+
+// "bilety na koncert", "ochota na spacer", "odpowiedź na pytanie": "na"
+// right after a noun that takes it says what the thing is for ("entradas
+// para el concierto"), what one wants ("ganas de un paseo") or what one
+// answers ("la respuesta a la pregunta"); the "a" of a direction would make
+// it a place.
+void WhatANounIsFor(TWypowiedzeniePl& u) {
+    for (int i = 1; i + 1 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.WordInList(i, "<na2>") || !w.OutputOn || !w.FixedText.empty()) continue;
+        if (!u.InNominalGroup(i + 1) || u.GroupOf(i + 1).First != i + 1) continue;
+        if (!u.ClassIs(i - 1, PosNoun) || !u.InNominalGroup(i - 1) || !u.IsNominalGroupLast(i - 1)) continue;
+        // A noun of another noun ("przekształcić znacznik czasu na format")
+        // leaves "na" to the verb.
+        if (u.ClassIs(i - 2, PosNoun)) continue;
+        const std::string spanish = pl::SpanishNaAfterNoun(u.WordPl(i - 1).Lemma);
+        if (!spanish.empty()) w.FixedText = spanish;
+    }
+}
+
+// "Kliknij dwukrotnie na plik", "Mam ochotę na spacer": a word whose
+// Spanish ends in its own preposition ("hacer doble clic en", "tener ganas
+// de") takes the group after it with that one; the Polish preposition
+// between them would say it twice ("en al archivo").
+void PrepositionSaidByTheWordBefore(TWypowiedzeniePl& u) {
+    static const std::string simple = "<a><en><de><con><sobre><por><para>";
+    for (int i = 1; i + 1 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.ClassIs(i, PosPreposition) || !w.OutputOn || u.ClassIs(i - 1, PosPreposition)) continue;
+        if (!u.InNominalGroup(i + 1) || u.GroupOf(i + 1).First != i + 1) continue;
+        if (!InList(w.BaseTranslation(), simple)) continue;
+        const std::string before = u.WordPl(i - 1).BaseTranslation();
+        const std::size_t blank = before.rfind(' ');
+        if (blank == std::string::npos || !InList(before.substr(blank + 1), simple)) continue;
+        w.OutputOn = false;
     }
 }
 
@@ -1697,6 +1739,8 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     }
     OneOfThem(*this);
     FromWhereOneReaches(*this);
+    WhatANounIsFor(*this);
+    PrepositionSaidByTheWordBefore(*this);
     AskingForSomething(*this);
     QuantityDeterminers(*this);
     GoingToSomeonesHome(*this);

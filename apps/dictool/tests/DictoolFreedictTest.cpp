@@ -8949,3 +8949,54 @@ TEST(FreedictBuild, PlVocab16Travelling) {
                                      {"Zostawiłem bagaż w przechowalni.", "consigna"},
                                      {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
 }
+
+// "na" right after a noun that takes it says what the thing is for, and a
+// noun of action there is the action itself ("tiempo para leer"); a noun of
+// another noun leaves "na" to the verb.
+TEST(FreedictBuild, PlArt9NaOfPurposeAfterANoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie mam czasu na czytanie.", "tiempo para leer"},
+                                     {"Zostało mało miejsca na przechowywanie plików.", "espacio para guardar"},
+                                     {"Potrzebuję pieniędzy na jedzenie.", "para comer"},
+                                     {"Kupiłem bilety na przedstawienie.", "para la representación"},
+                                     {"Masz jakiś pomysł na prezent?", "idea para"}});
+    ExpectPolishTranslationsLack({{"Nie można przekształcić znacznika czasu na format PDF.", "para el formato"}});
+}
+
+// A verb whose Spanish ends in its own preposition takes the group after
+// it with that one alone ("hacer doble clic en el archivo", not "en al").
+TEST(FreedictBuild, PlArt9PrepositionSaidByTheVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij dwukrotnie na plik.", "doble clic en el archivo"},
+                                     {"Kliknij dwukrotnie na ikonę programu.", "doble clic en el icono"},
+                                     {"Mam ochotę na spacer.", "ganas del paseo"}});
+    ExpectPolishTranslationsLack({{"Kliknij dwukrotnie na plik.", "en al"},
+                                  {"Mam ochotę na spacer.", "de al"}});
+}
+
+// What is saved, typed, pasted or inserted goes "en" its place, also after
+// the noun of the action; a purpose after "do" stays "para", and what is
+// added or copied goes "a".
+TEST(FreedictBuild, PlArt9WhatIsPutIntoAPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zapisz dokument do pliku.", "en el archivo"},
+                                     {"Wklej tekst do dokumentu.", "en el documento"},
+                                     {"Wstaw obraz do dokumentu.", "en el documento"},
+                                     {"Wpisz adres do pola.", "en el campo"},
+                                     {"Zaloguj się do systemu.", "en el sistema"},
+                                     {"Zapisz zmiany do pliku.", "en el archivo"},
+                                     {"Błąd podczas zapisywania do pliku.", "guardar en el"},
+                                     {"Wprowadź hasło do odblokowania klucza.", "para desbloquear"},
+                                     {"Dodaj zdjęcie do albumu.", "al álbum"},
+                                     {"Skopiuj tekst do schowka.", "al portapapeles"}});
+}
+
+// A night booked is one of them ("por una noche"), the night opening the
+// sentence is when; a capitalised label after a chart is its name.
+TEST(FreedictBuild, PlArt9NightsBookedAndChartLabels) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zarezerwowałem pokój na trzy noce.", "por tres noches"},
+                                     {"Zostań u nas na noc.", "por una noche"},
+                                     {"Na noc zamykam okno.", "Por la noche"},
+                                     {"Spójrz na wykres Pamięć.", "el gráfico Memoria"}});
+}
