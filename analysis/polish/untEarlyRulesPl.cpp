@@ -422,6 +422,12 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         bool ownNoun = false;
         for (int r = 0; r < w.Readings.Count() && !ownNoun; ++r)
             ownNoun = IsWordInList(w.Readings.Get(r).Lemma, ownSense, TCase::Exact, false);
+        // By an entrance or an exit one stands, not enters: "przy wejściu",
+        // "junto a la entrada".
+        static const std::string places = Lit("<wejście><wyjście><skrzyżowanie><pomieszczenie><mieszkanie>", LangPolish);
+        if (preposition != timePrepositions.end() && preposition->first == "przy")
+            for (int r = 0; r < w.Readings.Count() && !ownNoun; ++r)
+                ownNoun = IsWordInList(w.Readings.Get(r).Lemma, places, TCase::Exact, false);
         if (ownNoun && (!label || failedAction)) continue;
         const std::string by = preposition != timePrepositions.end() ? preposition->first : std::string();
         const bool afterAction = !forWhat.empty() || (!again && ((by == "po" && EndsWithAnyOf(w.Text, "niu,ciu", TCase::Exact)) ||

@@ -97,6 +97,43 @@ void OwnRelativeTakesPossessive(TWypowiedzeniePl& u, int i) {
     u.WordPl(g.First).OuterPrefix = possessive + " " + u.WordPl(g.First).OuterPrefix;
 }
 
+// "własny" without a possessive of its own is whose the clause says:
+// "Mam własny samochód", "Tengo mi propio coche"; "Opublikuj własne
+// klucze", "Publica tus propias claves"; with no person (można) "su".
+void OwnThingTakesPossessive(TWypowiedzeniePl& u, int i) {
+    TCustomWypGrupa& g = u.GroupOf(i);
+    static const std::string own = Lit("<własny>", LangPolish);
+    static const std::string whose =
+        Lit("<swój><mój><twój><nasz><wasz><jego><jej><ich><pański><pani><czyj><ten><tamten>", LangPolish);
+    int owned = -1;
+    for (int k = g.First; k <= g.Last; ++k) {
+        if (u.LemmaInList(k, whose) || u.WordPl(k).PronounRole != 0) return;
+        if (k != i && u.LemmaInList(k, own)) owned = k;
+    }
+    if (owned < 0 || g.IsSubjectLike() || !u.WordPl(owned).FixedText.empty() ||
+        u.WordPl(owned).BaseTranslation() != "propio")
+        return;
+    // Before its verb it is a thing of anyone's: "Własny dom to marzenie".
+    const int verb = u.FindPredicate(i);
+    if (verb < 0 || verb > i) return;
+    int person = 3;
+    if (u.IsWordIndex(verb) && u.PosCodeIn(verb, TWypowiedzeniePl::FiniteVerbCodes())) {
+        const int said = u.InGroup(verb) && u.GroupOf(verb).PersonNumber > 0 ? u.GroupOf(verb).PersonNumber
+                                                                              : u.WordPl(verb).SourcePerson;
+        if (said >= 1 && said <= 6) person = said;
+    }
+    const bool plural = TWypowiedzeniePl::NumberSaid(g) == 2 || g.TargetNumber == 2;
+    const bool feminine = u.WordPl(i).TargetGenderOfSenses() == 2;
+    static const char* const simple[] = {"mi", "tu", "su", "", "", "su"};
+    std::string possessive = person == 4 || person == 5
+                                 ? std::string(person == 4 ? "nuestr" : "vuestr") + (feminine ? "a" : "o")
+                                 : std::string(simple[person - 1]);
+    if (plural) possessive += "s";
+    g.Definiteness = 0;
+    // Written whole, so that "propio" keeps its place before the noun.
+    u.WordPl(owned).FixedText = possessive + " propi" + (feminine ? "a" : "o") + (plural ? "s" : "");
+}
+
 // "todos los archivos": "todo" keeps the article after it.
 bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
     for (int k = g.First; k <= g.Last; ++k)
@@ -379,11 +416,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
     // A measure of something taken, asked for or standing somewhere is one
     // of its kind: "Wypij szklankę wody", "Bebe un vaso de agua";
-    // "Poproszę kawałek ciasta", "un trozo de pastel". "ostatni kawałek"
+    // "Poproszę kawałek ciasta", "un trozo de pastel"; "kilogram jabłek",
+    // "un kilo de manzanas". "ostatni kawałek"
     // points at the very one.
     if (!g.HasFeature(pl::GCasePreposition) && TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 &&
         u.ClassIs(i, PosNoun) && u.LemmaInCategory(i, "measure$") && u.InNominalGroup(g.Last + 1) &&
-        u.GroupOf(g.Last + 1).First == g.Last + 1 && u.GroupOf(g.Last + 1).CaseLetter == '2' &&
+        u.GroupOf(g.Last + 1).First == g.Last + 1 &&
+        (u.GroupOf(g.Last + 1).CaseLetter == '2' || u.GroupOf(g.Last + 1).CaseLetter == 'B') &&
         u.LastNounOfGroup(g.Last + 1) >= 0 &&
         (HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "food$") ||
          HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "noplur$"))) {
@@ -1200,12 +1239,15 @@ void SpanishDates(TWypowiedzeniePl& u) {
 void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
     for (int i = 0; i < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
-        if (!u.ClassIs(i, PosPreposition) || !w.OutputOn || !w.FixedText.empty() || u.InNominalGroup(i + 1))
-            continue;
+        // A group after it in no genitive is none of its ("Na końcu
+        // wszystko się udało": "Al final todo...").
+        const bool object = u.InNominalGroup(i + 1) && (u.GroupOf(i + 1).Cases.empty() ||
+                                                        u.GroupOf(i + 1).Cases.find_first_of("2B") != std::string::npos);
+        if (!u.ClassIs(i, PosPreposition) || !w.OutputOn || !w.FixedText.empty() || object) continue;
         const std::string t = w.BaseTranslation();
         if (t.find(' ') == std::string::npos || !t.ends_with(" de")) continue;
         if (u.IsWordIndex(i + 1) && !u.WordInList(i + 1, "<.><,><;><:><!><?><)>") && !u.ClassIs(i + 1, PosVerb) &&
-            !u.ClassIs(i + 1, PosConjunction))
+            !u.ClassIs(i + 1, PosConjunction) && !u.InNominalGroup(i + 1))
             continue;
         w.FixedText = t.substr(0, t.size() - 3);
     }
@@ -1674,6 +1716,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
         if (g.Definiteness == 1 && !superlative && g.First != heading) OwnRelativeTakesPossessive(*this, i);
+        if (g.First != heading) OwnThingTakesPossessive(*this, i);
         if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) {
             g.Definiteness = 0;

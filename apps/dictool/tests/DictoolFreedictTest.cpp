@@ -7488,7 +7488,7 @@ TEST(FreedictBuild, PolishInfinitiveAfterAModalGovernsAndLeads) {
                                      {"Nie mogę na niego liczyć.", "No puedo contar con él"},
                                      {"Chcę ci coś powiedzieć.", "Te quiero decir algo"},
                                      {"Trzeba coś zrobić.", "Hay que hacer algo"},
-                                     {"Wybierz plik, do którego zapisać dane.", "al que guardar los datos"}});
+                                     {"Wybierz plik, do którego zapisać dane.", "en el que guardar los datos"}});
 }
 
 // A woman telling of herself ("byłam", "zostałam") was a girl, a friend, a
@@ -8992,11 +8992,45 @@ TEST(FreedictBuild, PlArt9WhatIsPutIntoAPlace) {
 }
 
 // A night booked is one of them ("por una noche"), the night opening the
-// sentence is when; a capitalised label after a chart is its name.
-TEST(FreedictBuild, PlArt9NightsBookedAndChartLabels) {
+// sentence is when; a capitalised label after a chart is its name, and the
+// OK button is "Aceptar" with its capital; a corner of the window is "de"
+// the window.
+TEST(FreedictBuild, PlArt9NightsLabelsAndCorners) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Zarezerwowałem pokój na trzy noce.", "por tres noches"},
                                      {"Zostań u nas na noc.", "por una noche"},
                                      {"Na noc zamykam okno.", "Por la noche"},
-                                     {"Spójrz na wykres Pamięć.", "el gráfico Memoria"}});
+                                     {"Spójrz na wykres Pamięć.", "el gráfico Memoria"},
+                                     {"Naciśnij przycisk OK, aby zamknąć okno.", "el botón Aceptar"},
+                                     {"Kliknij ikonę w prawym górnym rogu ekranu.", "derecha de la pantalla"},
+                                     {"Kliknij ikonę w prawym górnym rogu.", "derecha."},
+                                     {"Na końcu wszystko się udało.", "Al final todo"},
+                                     {"Na początku wszystko było trudne.", "Al principio todo"},
+                                     {"Na końcu filmu wszyscy płakali.", "Al final de la película"}});
+}
+
+// "własny" without a possessive is whose its clause says: the speaker's, the
+// reader's of a command, anyone's with "można"; before its verb it is no
+// one's in particular.
+TEST(FreedictBuild, PlArt9OwnThingsAreTheSubjects) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Opublikuj własne klucze.", "tus propias claves"},
+                                     {"Mam własny samochód.", "mi propio coche"},
+                                     {"Mamy własny ogród.", "nuestro propio jardín"},
+                                     {"Można tworzyć własne motywy.", "sus propios temas"}});
+    ExpectPolishTranslationsLack({{"Własny dom to marzenie.", "Su propia"}});
+}
+
+// "przy" beside a thing one sits or stands by is "junto a", at a table
+// "a", by a place one lives near "cerca de"; an entrance is a place, while
+// other nouns of action after "przy" stay "al" + infinitive. A measure of
+// fruit asked for is one of its kind.
+TEST(FreedictBuild, PlArt9ByAPlaceAndAMeasureAskedFor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Usiądź przy oknie.", "junto a la ventana"},
+                                     {"Czekałem przy wejściu.", "junto a la entrada"},
+                                     {"Siedzieliśmy przy stole.", "a la mesa"},
+                                     {"Mieszkam przy dworcu.", "cerca de la estación"},
+                                     {"Przy uruchamianiu komputera naciśnij klawisz F2.", "Al ejecutar"},
+                                     {"Poproszę kilogram jabłek.", "un kilo de manzanas"}});
 }
