@@ -1239,10 +1239,14 @@ void SpanishDates(TWypowiedzeniePl& u) {
 void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
     for (int i = 0; i < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
-        // A group after it in no genitive is none of its ("Na końcu
-        // wszystko się udało": "Al final todo...").
-        const bool object = u.InNominalGroup(i + 1) && (u.GroupOf(i + 1).Cases.empty() ||
-                                                        u.GroupOf(i + 1).Cases.find_first_of("2B") != std::string::npos);
+        // A pronoun after a phrase of place or time that can be a subject
+        // and no genitive is none of its ("Na końcu wszystko się udało":
+        // "Al final todo...").
+        const std::string& cases = u.InNominalGroup(i + 1) ? u.GroupOf(i + 1).Cases : std::string();
+        const bool object = u.InNominalGroup(i + 1) &&
+                            (w.Text.find(' ') == std::string::npos || !u.ClassIs(i + 1, PosPronoun) ||
+                             cases.find_first_of("1A") == std::string::npos ||
+                             cases.find_first_of("2B") != std::string::npos);
         if (!u.ClassIs(i, PosPreposition) || !w.OutputOn || !w.FixedText.empty() || object) continue;
         const std::string t = w.BaseTranslation();
         if (t.find(' ') == std::string::npos || !t.ends_with(" de")) continue;
