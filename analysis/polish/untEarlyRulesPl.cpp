@@ -400,11 +400,18 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         // leer", "para ver el partido"; "ochota na pływanie" is "ganas de
         // nadar".
         std::string forWhat;
-        if (!again && WordInList(first - 1, "<na><na2>") && ClassIs(first - 2, PosNoun) && !ClassIs(first - 3, PosNoun) &&
+        if (!again && WordInList(first - 1, "<na><na2>") && IsWordIndex(first - 2) && !ClassIs(first - 3, PosNoun) &&
             EndsWithAnyOf(WordPl(i).Text, "nie,cie", TCase::Exact) && !ThingAfterDo(WordPl(i))) {
+            // A verb joined with its noun ("mieć czas") ends in that noun.
             const TZnaczenia& owner = WordPl(first - 2).Readings;
-            for (int r = 0; r < owner.Count() && forWhat.empty(); ++r)
-                forWhat = pl::SpanishNaAfterNoun(owner.Get(r).Lemma);
+            for (int r = 0; r < owner.Count() && forWhat.empty(); ++r) {
+                const std::string& lemma = owner.Get(r).Lemma;
+                const std::size_t blank = lemma.rfind(' ');
+                if (ClassIs(first - 2, PosNoun))
+                    forWhat = pl::SpanishNaAfterNoun(lemma);
+                else if (ClassIs(first - 2, PosVerb) && blank != std::string::npos)
+                    forWhat = pl::SpanishNaAfterNoun(lemma.substr(blank + 1));
+            }
         }
         if (!label && preposition == timePrepositions.end() && forWhat.empty()) continue;
         TWypSlowoPl& w = WordPl(i);

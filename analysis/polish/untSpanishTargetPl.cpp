@@ -97,6 +97,35 @@ void OwnRelativeTakesPossessive(TWypowiedzeniePl& u, int i) {
     u.WordPl(g.First).OuterPrefix = possessive + " " + u.WordPl(g.First).OuterPrefix;
 }
 
+// "pieniądze", any amount of money: Spanish "dinero" in the singular.
+const std::string& MoneyNouns() {
+    static const std::string list = Lit("<pieniądze><pieniądz>", LangPolish);
+    return list;
+}
+
+// Money is one amount in Spanish, "dinero", whatever its Polish number:
+// "Potrzebuję pieniędzy", "Necesito dinero"; "dużo pieniędzy", "mucho
+// dinero".
+// All of it is "todo el dinero", the article after "todo": answers whether
+// "todo" took it.
+bool MoneyIsOneAmount(TWypowiedzeniePl& u, int i) {
+    if (!u.LemmaInList(i, MoneyNouns()) || u.WordPl(i).BaseTranslation() != "dinero") return false;
+    TCustomWypGrupa& g = u.GroupOf(i);
+    g.TargetNumber = 1;
+    // Its adjectives agree: "prawdziwych pieniędzy", "dinero verdadero".
+    for (int k = g.First; k <= g.Last; ++k) {
+        u.WordPl(k).TargetNumber = 1;
+        u.WordPl(k).SourceNumber = 1;
+    }
+    static const std::string all = Lit("<wszystek><cały>", LangPolish);
+    for (int k = g.First; k < i; ++k)
+        if (u.LemmaInList(k, all) && u.WordPl(k).FixedText.empty()) {
+            u.WordPl(k).FixedText = "todo el";
+            return true;
+        }
+    return false;
+}
+
 // "własny" without a possessive of its own is whose the clause says:
 // "Mam własny samochód", "Tengo mi propio coche"; "Opublikuj własne
 // klucze", "Publica tus propias claves"; with no person (można) "su".
@@ -653,7 +682,10 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         // is one thing ("no se especificó el nombre").
         const bool negated = u.HasFeature(predicate, pl::FNegatedVerb);
         if (negated && g.Number != 2 && !u.LemmaMatches(predicate, miecOnly)) return 1;
-        if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$"))
+        // Money had or needed is an amount of it: "Mam pieniądze", "Tengo
+        // dinero".
+        if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$") ||
+            (u.LemmaInList(i, MoneyNouns()) && g.WordSpan() == 1))
             return 0;
         // What is typed in or given with a genitive after it is the one
         // thing asked for: "Wpisz nazwę pliku", "Escribe el nombre del
@@ -1291,11 +1323,16 @@ void WhatANounIsFor(TWypowiedzeniePl& u) {
         TWypSlowoPl& w = u.WordPl(i);
         if (!u.WordInList(i, "<na2>") || !w.OutputOn || !w.FixedText.empty()) continue;
         if (!u.InNominalGroup(i + 1) || u.GroupOf(i + 1).First != i + 1) continue;
-        if (!u.ClassIs(i - 1, PosNoun) || !u.InNominalGroup(i - 1) || !u.IsNominalGroupLast(i - 1)) continue;
+        // A verb joined with its noun ("mieć czas") ends in that noun.
+        const std::string& lemma = u.WordPl(i - 1).Lemma;
+        const std::size_t blank = lemma.rfind(' ');
+        const bool joined = u.ClassIs(i - 1, PosVerb) && blank != std::string::npos;
+        if (!joined && (!u.ClassIs(i - 1, PosNoun) || !u.InNominalGroup(i - 1) || !u.IsNominalGroupLast(i - 1)))
+            continue;
         // A noun of another noun ("przekształcić znacznik czasu na format")
         // leaves "na" to the verb.
         if (u.ClassIs(i - 2, PosNoun)) continue;
-        const std::string spanish = pl::SpanishNaAfterNoun(u.WordPl(i - 1).Lemma);
+        const std::string spanish = pl::SpanishNaAfterNoun(joined ? lemma.substr(blank + 1) : lemma);
         if (!spanish.empty()) w.FixedText = spanish;
     }
 }
@@ -1548,6 +1585,7 @@ void QuantityDeterminers(TWypowiedzeniePl& u) {
         bool plural = readings.Count() > 0 && readings.Get(0).Number > 0 ? readings.Get(0).Number == 2
                                                                            : TWypowiedzeniePl::NumberSaid(g) == 2;
         bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+        if (u.WordPl(head).TargetNumber == 1 && u.LemmaInList(head, MoneyNouns())) plural = false;
         // People in an amount are "gente": "dużo ludzi", "mucha gente".
         static const std::string people = Lit("<ludzie><człowiek>", LangPolish);
         static const std::string amounts = Lit("<dużo><bardzo dużo><mało><bardzo mało><za dużo><zbyt dużo><za mało>"
@@ -1692,7 +1730,8 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             g.Definiteness = 2;
             continue;
         }
-        g.Definiteness = ArticleOfHead(*this, i);
+        const bool allTheMoney = MoneyIsOneAmount(*this, i);
+        g.Definiteness = allTheMoney ? 0 : ArticleOfHead(*this, i);
         // A name written with every word capitalised ("Menedżer Plików")
         // is the name of a program or a window: no article, and in Spanish
         // only its first word keeps the capital ("el Gestor de archivos"

@@ -8959,7 +8959,8 @@ TEST(FreedictBuild, PlArt9NaOfPurposeAfterANoun) {
                                      {"Zostało mało miejsca na przechowywanie plików.", "espacio para guardar"},
                                      {"Potrzebuję pieniędzy na jedzenie.", "para comer"},
                                      {"Kupiłem bilety na przedstawienie.", "para la representación"},
-                                     {"Masz jakiś pomysł na prezent?", "idea para"}});
+                                     {"Masz jakiś pomysł na prezent?", "idea para"},
+                                     {"Masz czas na gotowanie?", "tiempo para cocinar"}});
     ExpectPolishTranslationsLack({{"Nie można przekształcić znacznika czasu na format PDF.", "para el formato"}});
 }
 
@@ -9033,4 +9034,17 @@ TEST(FreedictBuild, PlArt9ByAPlaceAndAMeasureAskedFor) {
                                      {"Mieszkam przy dworcu.", "cerca de la estación"},
                                      {"Przy uruchamianiu komputera naciśnij klawisz F2.", "Al ejecutar"},
                                      {"Poproszę kilogram jabłek.", "un kilo de manzanas"}});
+}
+
+// Money is one amount in Spanish, "dinero" in the singular with its
+// adjectives, bare when had or needed, "todo el dinero" when all of it; what
+// it is spent on is "en".
+TEST(FreedictBuild, PlArt9MoneyIsOneAmount) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebuję pieniędzy.", "Necesito dinero."},
+                                     {"Mam pieniądze.", "Tengo dinero."},
+                                     {"Mam dużo pieniędzy.", "mucho dinero"},
+                                     {"Wydałem wszystkie pieniądze.", "todo el dinero"},
+                                     {"Wydałam dużo pieniędzy na książki.", "dinero en libros"},
+                                     {"To strata prawdziwych pieniędzy.", "dinero verdadero"}});
 }
