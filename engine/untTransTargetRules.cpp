@@ -435,8 +435,12 @@ void TCustomWypowiedzenie::SpanishContractions() {
     }
     for (int i = 0; i < words.WordCount(); ++i) {
         TCustomWypSlowo& w = words.GetWord(i);
-        const bool hasNext = i + 1 < words.WordCount();
-        TCustomWypSlowo& next = words.GetWord(i + 1);
+        // A word that says nothing between them ("hacer doble clic en" and a
+        // source preposition left out) leaves "de el" to contract.
+        int j = i + 1;
+        while (j + 1 < words.WordCount() && words.GetWord(j).OutputText.empty() && !w.OutputText.empty()) ++j;
+        const bool hasNext = j < words.WordCount();
+        TCustomWypSlowo& next = words.GetWord(j);
         for (bool changed = true; changed;) {
             const std::string t = w.OutputText;
             if (t == "," && hasNext && PlLowerCase(next.OutputText) == "que") w.OutputText = " ";

@@ -9,6 +9,7 @@
 
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untMultiWordStartsPl.h"
+#include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "dictionaries/untTransSlownikGlowny.h"
 #include "dictionaries/untTransSlownikOdwolan.h"
@@ -394,7 +395,25 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         const bool failedAction = i == 0 && failed > 1;
         const bool label = (first == 0 && !finiteVerb && !WordInList(i + 1, "<:>") && !(n == 1 && EndsAtColon(SourceText))) ||
                            failedAction;
-        if (!label && preposition == timePrepositions.end()) continue;
+        // "czas na czytanie", "bilety na oglądanie meczu": what a thing is
+        // meant for, named by a noun of action in the accusative, is "para
+        // leer", "para ver el partido"; "ochota na pływanie" is "ganas de
+        // nadar".
+        std::string forWhat;
+        if (!again && WordInList(first - 1, "<na><na2>") && IsWordIndex(first - 2) && !ClassIs(first - 3, PosNoun) &&
+            EndsWithAnyOf(WordPl(i).Text, "nie,cie", TCase::Exact) && !ThingAfterDo(WordPl(i))) {
+            // A verb joined with its noun ("mieć czas") ends in that noun.
+            const TZnaczenia& owner = WordPl(first - 2).Readings;
+            for (int r = 0; r < owner.Count() && forWhat.empty(); ++r) {
+                const std::string& lemma = owner.Get(r).Lemma;
+                const std::size_t blank = lemma.rfind(' ');
+                if (ClassIs(first - 2, PosNoun))
+                    forWhat = pl::SpanishNaAfterNoun(lemma);
+                else if (ClassIs(first - 2, PosVerb) && blank != std::string::npos)
+                    forWhat = pl::SpanishNaAfterNoun(lemma.substr(blank + 1));
+            }
+        }
+        if (!label && preposition == timePrepositions.end() && forWhat.empty()) continue;
         TWypSlowoPl& w = WordPl(i);
         if (w.Readings.Count() == 0 || w.Readings.Get(0).IsFromUserDictionary()) continue;
         // After "po", "przed" or "bez" a noun of action tells when or
@@ -405,18 +424,24 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         // poleceniu", "después del comando").
         static const std::string ownSense =
             Lit("<polecenie><zdanie><pytanie><zadanie><wydanie><znaczenie><mieszkanie><życie>"
-                "<zebranie><spotkanie><przyjęcie><zajęcie><urodzenie>",
+                "<zebranie><spotkanie><przyjęcie><zajęcie><urodzenie><przedstawienie>",
                 LangPolish);
         bool ownNoun = false;
         for (int r = 0; r < w.Readings.Count() && !ownNoun; ++r)
             ownNoun = IsWordInList(w.Readings.Get(r).Lemma, ownSense, TCase::Exact, false);
+        // By an entrance or an exit one stands, not enters: "przy wejściu",
+        // "junto a la entrada".
+        static const std::string places = Lit("<wejście><wyjście><skrzyżowanie><pomieszczenie><mieszkanie>", LangPolish);
+        if (preposition != timePrepositions.end() && preposition->first == "przy")
+            for (int r = 0; r < w.Readings.Count() && !ownNoun; ++r)
+                ownNoun = IsWordInList(w.Readings.Get(r).Lemma, places, TCase::Exact, false);
         if (ownNoun && (!label || failedAction)) continue;
         const std::string by = preposition != timePrepositions.end() ? preposition->first : std::string();
-        const bool afterAction = !again && ((by == "po" && EndsWithAnyOf(w.Text, "niu,ciu", TCase::Exact)) ||
+        const bool afterAction = !forWhat.empty() || (!again && ((by == "po" && EndsWithAnyOf(w.Text, "niu,ciu", TCase::Exact)) ||
                                             (by == "przed" && EndsWithAnyOf(w.Text, "niem,ciem", TCase::Exact)) ||
                                             (by == "bez" && EndsWithAnyOf(w.Text, "nia,cia", TCase::Exact)) ||
                                             (by == "do" && EndsWithAnyOf(w.Text, "nia,cia", TCase::Exact) &&
-                                             PurposeOfAThing(first - 2) && !ThingAfterDo(w)));
+                                             PurposeOfAThing(first - 2) && !ThingAfterDo(w))));
         for (int r = 0; r < w.Readings.Count() && !pl::CodeIn(w.PosCode, 91, 99); ++r) {
             const TZnaczenie& reading = w.Readings.Get(r);
             // A label names its action in the nominative singular; "Ustawienia"
@@ -446,6 +471,7 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
             continue;
         }
         if (preposition != timePrepositions.end()) WordPl(first - 1).FixedText = preposition->second;
+        if (!forWhat.empty()) WordPl(first - 1).FixedText = forWhat;
         if (again) WordPl(first).FixedText = "volver a";
         if (failedAction) {
             // The failing goes in front and opens the sentence.

@@ -27,6 +27,10 @@ void TWypowiedzeniePl::ApplyGovernmentToGroups(int first, int last, int fallback
         TCustomWypGrupa& g = GroupOf(a);
         if (g.HasFeature(22) || g.HasFeature(18)) continue;
         const int P = ClassIs(a - 1, PosPreposition) ? a - 1 : -1;
+        // An action named after "do" or "na" as a purpose is already said
+        // with its own Spanish ("hasło do odblokowania", "para
+        // desbloquear"); no verb takes it as its place.
+        if (P >= 0 && !WordPl(P).FixedText.empty() && pl::CodeIn(WordPl(a).PosCode, 91, 99)) continue;
         const std::string preposition = P >= 0 ? PrepositionText(WordPl(P).Text) : std::string();
         int c = (P >= 0 ? P : a) - 1;
         if (WordIs(c, sie) && !WordPl(c).OutputOn && IsNominalGroupLast(c)) --c;
@@ -40,7 +44,11 @@ void TWypowiedzeniePl::ApplyGovernmentToGroups(int first, int last, int fallback
             return !text.empty() || caseNo > 0;
         };
         bool found = false;
-        if (ClassIs(c, PosNoun) || PosCodeIn(c, AdjectiveCodes) || PosCodeIn(c, ParticipleCodes)) found = lookUp(c);
+        // A noun of action read from its verb governs as the verb does:
+        // "zapisywanie do pliku", "guardar en el archivo".
+        if (ClassIs(c, PosNoun) || PosCodeIn(c, AdjectiveCodes) || PosCodeIn(c, ParticipleCodes) ||
+            (IsWordIndex(c) && pl::CodeIn(WordPl(c).PosCode, 91, 99)))
+            found = lookUp(c);
         if (!found && IsWordIndex(fallbackGovernor) && (!usedFallback || a >= fallbackGovernor)) {
             found = lookUp(fallbackGovernor);
             if (!found && P >= 0 && !g.TargetCases.empty() && g.TargetCases != g.Cases) {

@@ -258,6 +258,24 @@ const std::vector<TBedeRec>& FutureBeForms() {
 
 TGroupTypeSet ObjectGroupTypes() { return TGroupTypeSet::Of({11, 39, 47, 48, 49}); }
 
+std::string SpanishNaAfterNoun(std::string_view lemma) {
+    // What the thing is meant for: time, room, money or a ticket for it.
+    static const std::string purpose =
+        Lit("<czas><miejsce><przestrzeń><pieniądze><pieniądz><bilet><lekarstwo><lek><plan><pomysł><zgoda>"
+            "<pozwolenie><budżet><środek><pojemnik><torba><siła><zapas><energia>",
+            LangPolish);
+    // Wanting or hoping for it, the time, the turn or the way of doing it.
+    static const std::string wish =
+        Lit("<ochota><apetyt><nadzieja><szansa><pora><kolej><sposób><przepis>", LangPolish);
+    // Answering or reacting to it, being asked to it.
+    static const std::string towards =
+        Lit("<odpowiedź><reakcja><zaproszenie><widok><odporność><uczulenie><alergia>", LangPolish);
+    if (IsWordInList(lemma, purpose, TCase::Exact, false)) return "para";
+    if (IsWordInList(lemma, wish, TCase::Exact, false)) return "de";
+    if (IsWordInList(lemma, towards, TCase::Exact, false)) return "a";
+    return {};
+}
+
 } // namespace pl
 
 bool TWypowiedzeniePl::LookUpCombinability(std::string_view preposition, std::string_view form, std::string& lemmas,

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -110,5 +111,9 @@ const std::vector<TBedeRec>& FutureBeForms();
 
 // The group types of objects.
 TGroupTypeSet ObjectGroupTypes();
+// What Spanish says for "na" with the accusative right after a noun that
+// takes it ("czas na czytanie": "para"; "ochota na spacer": "de";
+// "odpowiedź na pytanie": "a"); empty for any other noun.
+std::string SpanishNaAfterNoun(std::string_view lemma);
 
 } // namespace pl

@@ -97,6 +97,72 @@ void OwnRelativeTakesPossessive(TWypowiedzeniePl& u, int i) {
     u.WordPl(g.First).OuterPrefix = possessive + " " + u.WordPl(g.First).OuterPrefix;
 }
 
+// "pieniądze", any amount of money: Spanish "dinero" in the singular.
+const std::string& MoneyNouns() {
+    static const std::string list = Lit("<pieniądze><pieniądz>", LangPolish);
+    return list;
+}
+
+// Money is one amount in Spanish, "dinero", whatever its Polish number:
+// "Potrzebuję pieniędzy", "Necesito dinero"; "dużo pieniędzy", "mucho
+// dinero".
+// All of it is "todo el dinero", the article after "todo": answers whether
+// "todo" took it.
+bool MoneyIsOneAmount(TWypowiedzeniePl& u, int i) {
+    if (!u.LemmaInList(i, MoneyNouns()) || u.WordPl(i).BaseTranslation() != "dinero") return false;
+    TCustomWypGrupa& g = u.GroupOf(i);
+    g.TargetNumber = 1;
+    // Its adjectives agree: "prawdziwych pieniędzy", "dinero verdadero".
+    for (int k = g.First; k <= g.Last; ++k) {
+        u.WordPl(k).TargetNumber = 1;
+        u.WordPl(k).SourceNumber = 1;
+    }
+    static const std::string all = Lit("<wszystek><cały>", LangPolish);
+    for (int k = g.First; k < i; ++k)
+        if (u.LemmaInList(k, all) && u.WordPl(k).FixedText.empty()) {
+            u.WordPl(k).FixedText = "todo el";
+            return true;
+        }
+    return false;
+}
+
+// "własny" without a possessive of its own is whose the clause says:
+// "Mam własny samochód", "Tengo mi propio coche"; "Opublikuj własne
+// klucze", "Publica tus propias claves"; with no person (można) "su".
+void OwnThingTakesPossessive(TWypowiedzeniePl& u, int i) {
+    TCustomWypGrupa& g = u.GroupOf(i);
+    static const std::string own = Lit("<własny>", LangPolish);
+    static const std::string whose =
+        Lit("<swój><mój><twój><nasz><wasz><jego><jej><ich><pański><pani><czyj><ten><tamten>", LangPolish);
+    int owned = -1;
+    for (int k = g.First; k <= g.Last; ++k) {
+        if (u.LemmaInList(k, whose) || u.WordPl(k).PronounRole != 0) return;
+        if (k != i && u.LemmaInList(k, own)) owned = k;
+    }
+    if (owned < 0 || g.IsSubjectLike() || !u.WordPl(owned).FixedText.empty() ||
+        u.WordPl(owned).BaseTranslation() != "propio")
+        return;
+    // Before its verb it is a thing of anyone's: "Własny dom to marzenie".
+    const int verb = u.FindPredicate(i);
+    if (verb < 0 || verb > i) return;
+    int person = 3;
+    if (u.IsWordIndex(verb) && u.PosCodeIn(verb, TWypowiedzeniePl::FiniteVerbCodes())) {
+        const int said = u.InGroup(verb) && u.GroupOf(verb).PersonNumber > 0 ? u.GroupOf(verb).PersonNumber
+                                                                              : u.WordPl(verb).SourcePerson;
+        if (said >= 1 && said <= 6) person = said;
+    }
+    const bool plural = TWypowiedzeniePl::NumberSaid(g) == 2 || g.TargetNumber == 2;
+    const bool feminine = u.WordPl(i).TargetGenderOfSenses() == 2;
+    static const char* const simple[] = {"mi", "tu", "su", "", "", "su"};
+    std::string possessive = person == 4 || person == 5
+                                 ? std::string(person == 4 ? "nuestr" : "vuestr") + (feminine ? "a" : "o")
+                                 : std::string(simple[person - 1]);
+    if (plural) possessive += "s";
+    g.Definiteness = 0;
+    // Written whole, so that "propio" keeps its place before the noun.
+    u.WordPl(owned).FixedText = possessive + " propi" + (feminine ? "a" : "o") + (plural ? "s" : "");
+}
+
 // "todos los archivos": "todo" keeps the article after it.
 bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
     for (int k = g.First; k <= g.Last; ++k)
@@ -379,11 +445,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (afterDe && g.CaseLetter == '2' && g.WordSpan() == 1 && IsActionOrQualityNoun(u, i)) return 0;
     // A measure of something taken, asked for or standing somewhere is one
     // of its kind: "Wypij szklankę wody", "Bebe un vaso de agua";
-    // "Poproszę kawałek ciasta", "un trozo de pastel". "ostatni kawałek"
+    // "Poproszę kawałek ciasta", "un trozo de pastel"; "kilogram jabłek",
+    // "un kilo de manzanas". "ostatni kawałek"
     // points at the very one.
     if (!g.HasFeature(pl::GCasePreposition) && TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 &&
         u.ClassIs(i, PosNoun) && u.LemmaInCategory(i, "measure$") && u.InNominalGroup(g.Last + 1) &&
-        u.GroupOf(g.Last + 1).First == g.Last + 1 && u.GroupOf(g.Last + 1).CaseLetter == '2' &&
+        u.GroupOf(g.Last + 1).First == g.Last + 1 &&
+        (u.GroupOf(g.Last + 1).CaseLetter == '2' || u.GroupOf(g.Last + 1).CaseLetter == 'B') &&
         u.LastNounOfGroup(g.Last + 1) >= 0 &&
         (HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "food$") ||
          HeadLemmaInCategory(u, u.LastNounOfGroup(g.Last + 1), "noplur$"))) {
@@ -474,9 +542,14 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         while (!times.empty() && times.back() >= '0' && times.back() <= '9') times.pop_back();
         if (EndsWithAnyOf(times, "raz,razy", TCase::Exact)) return 0;
     }
+    // A night or a day and night booked after its verb is one of them too
+    // ("Zostań na noc", "Quédate por una noche"); opening the sentence it
+    // is when ("Na noc zamykam okno", "Por la noche cierro la ventana").
+    static const std::string nights = Lit("<noc><doba>", LangPolish);
+    const bool naPor = u.WordIs(g.First - 1, "na2") && translation(g.First - 1) == "por";
+    if (g.Number != 2 && naPor && u.LemmaInList(i, nights) && u.IsWordIndex(g.First - 2)) return 2;
     if (g.Number != 2 && u.LemmaInCategory(i, "span$") &&
-        (InList(translation(g.First - 1), "<durante><desde hace>") ||
-         (u.WordIs(g.First - 1, "na2") && translation(g.First - 1) == "por") ||
+        (InList(translation(g.First - 1), "<durante><desde hace>") || naPor ||
          std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
     // A capitalised command inside the sentence is the label of a button
@@ -609,7 +682,10 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         // is one thing ("no se especificó el nombre").
         const bool negated = u.HasFeature(predicate, pl::FNegatedVerb);
         if (negated && g.Number != 2 && !u.LemmaMatches(predicate, miecOnly)) return 1;
-        if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$"))
+        // Money had or needed is an amount of it: "Mam pieniądze", "Tengo
+        // dinero".
+        if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$") ||
+            (u.LemmaInList(i, MoneyNouns()) && g.WordSpan() == 1))
             return 0;
         // What is typed in or given with a genitive after it is the one
         // thing asked for: "Wpisz nazwę pliku", "Escribe el nombre del
@@ -928,7 +1004,7 @@ const std::string& InterfaceNouns() {
         "<klawisz><pasek><tryb><widok><katalog><folder><kategoria><pozycja><element><ustawienie><narzędzie>"
         "<filtr><efekt><moduł><wtyczka><funkcja><etykieta><przełącznik><ikona><kolumna><grupa><aplikacja>"
         "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi><komunikat>"
-        "<nagłówek><napis><panel boczny><pole tekstowe><gra>",
+        "<nagłówek><napis><panel boczny><pole tekstowe><gra><wykres><tabela>",
         LangPolish);
     return list;
 }
@@ -1195,12 +1271,19 @@ void SpanishDates(TWypowiedzeniePl& u) {
 void PrepositionsWithoutObject(TWypowiedzeniePl& u) {
     for (int i = 0; i < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
-        if (!u.ClassIs(i, PosPreposition) || !w.OutputOn || !w.FixedText.empty() || u.InNominalGroup(i + 1))
-            continue;
+        // A pronoun after a phrase of place or time that can be a subject
+        // and no genitive is none of its ("Na końcu wszystko się udało":
+        // "Al final todo...").
+        const std::string& cases = u.InNominalGroup(i + 1) ? u.GroupOf(i + 1).Cases : std::string();
+        const bool object = u.InNominalGroup(i + 1) &&
+                            (w.Text.find(' ') == std::string::npos || !u.ClassIs(i + 1, PosPronoun) ||
+                             cases.find_first_of("1A") == std::string::npos ||
+                             cases.find_first_of("2B") != std::string::npos);
+        if (!u.ClassIs(i, PosPreposition) || !w.OutputOn || !w.FixedText.empty() || object) continue;
         const std::string t = w.BaseTranslation();
         if (t.find(' ') == std::string::npos || !t.ends_with(" de")) continue;
         if (u.IsWordIndex(i + 1) && !u.WordInList(i + 1, "<.><,><;><:><!><?><)>") && !u.ClassIs(i + 1, PosVerb) &&
-            !u.ClassIs(i + 1, PosConjunction))
+            !u.ClassIs(i + 1, PosConjunction) && !u.InNominalGroup(i + 1))
             continue;
         w.FixedText = t.substr(0, t.size() - 3);
     }
@@ -1227,6 +1310,48 @@ void FromWhereOneReaches(TWypowiedzeniePl& u) {
         // "Wybierz z listy" is the list chosen from: only a finite verb.
         if (!u.PosCodeIn(verb, TWypowiedzeniePl::FiniteVerbCodes())) continue;
         w.FixedText = "desde";
+    }
+}
+
+// "bilety na koncert", "ochota na spacer", "odpowiedź na pytanie": "na"
+// right after a noun that takes it says what the thing is for ("entradas
+// para el concierto"), what one wants ("ganas de un paseo") or what one
+// answers ("la respuesta a la pregunta"); the "a" of a direction would make
+// it a place.
+void WhatANounIsFor(TWypowiedzeniePl& u) {
+    for (int i = 1; i + 1 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.WordInList(i, "<na2>") || !w.OutputOn || !w.FixedText.empty()) continue;
+        if (!u.InNominalGroup(i + 1) || u.GroupOf(i + 1).First != i + 1) continue;
+        // A verb joined with its noun ("mieć czas") ends in that noun.
+        const std::string& lemma = u.WordPl(i - 1).Lemma;
+        const std::size_t blank = lemma.rfind(' ');
+        const bool joined = u.ClassIs(i - 1, PosVerb) && blank != std::string::npos;
+        if (!joined && (!u.ClassIs(i - 1, PosNoun) || !u.InNominalGroup(i - 1) || !u.IsNominalGroupLast(i - 1)))
+            continue;
+        // A noun of another noun ("przekształcić znacznik czasu na format")
+        // leaves "na" to the verb.
+        if (u.ClassIs(i - 2, PosNoun)) continue;
+        const std::string spanish = pl::SpanishNaAfterNoun(joined ? lemma.substr(blank + 1) : lemma);
+        if (!spanish.empty()) w.FixedText = spanish;
+    }
+}
+
+// "Kliknij dwukrotnie na plik", "Mam ochotę na spacer": a word whose
+// Spanish ends in its own preposition ("hacer doble clic en", "tener ganas
+// de") takes the group after it with that one; the Polish preposition
+// between them would say it twice ("en al archivo").
+void PrepositionSaidByTheWordBefore(TWypowiedzeniePl& u) {
+    static const std::string simple = "<a><en><de><con><sobre><por><para>";
+    for (int i = 1; i + 1 < u.Words().WordCount(); ++i) {
+        TWypSlowoPl& w = u.WordPl(i);
+        if (!u.ClassIs(i, PosPreposition) || !w.OutputOn || u.ClassIs(i - 1, PosPreposition)) continue;
+        if (!u.InNominalGroup(i + 1) || u.GroupOf(i + 1).First != i + 1) continue;
+        if (!InList(w.BaseTranslation(), simple)) continue;
+        const std::string before = u.WordPl(i - 1).BaseTranslation();
+        const std::size_t blank = before.rfind(' ');
+        if (blank == std::string::npos || !InList(before.substr(blank + 1), simple)) continue;
+        w.OutputOn = false;
     }
 }
 
@@ -1460,6 +1585,7 @@ void QuantityDeterminers(TWypowiedzeniePl& u) {
         bool plural = readings.Count() > 0 && readings.Get(0).Number > 0 ? readings.Get(0).Number == 2
                                                                            : TWypowiedzeniePl::NumberSaid(g) == 2;
         bool feminine = u.WordPl(head).TargetGenderOfSenses() == 2;
+        if (u.WordPl(head).TargetNumber == 1 && u.LemmaInList(head, MoneyNouns())) plural = false;
         // People in an amount are "gente": "dużo ludzi", "mucha gente".
         static const std::string people = Lit("<ludzie><człowiek>", LangPolish);
         static const std::string amounts = Lit("<dużo><bardzo dużo><mało><bardzo mało><za dużo><zbyt dużo><za mało>"
@@ -1604,7 +1730,8 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             g.Definiteness = 2;
             continue;
         }
-        g.Definiteness = ArticleOfHead(*this, i);
+        const bool allTheMoney = MoneyIsOneAmount(*this, i);
+        g.Definiteness = allTheMoney ? 0 : ArticleOfHead(*this, i);
         // A name written with every word capitalised ("Menedżer Plików")
         // is the name of a program or a window: no article, and in Spanish
         // only its first word keeps the capital ("el Gestor de archivos"
@@ -1632,6 +1759,7 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
         if (g.Definiteness == 1 && !superlative && g.First != heading) OwnRelativeTakesPossessive(*this, i);
+        if (g.First != heading) OwnThingTakesPossessive(*this, i);
         if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;
         if (IsLabelAfterChoosing(*this, i) || IsQuotedAfterNoun(*this, i)) {
             g.Definiteness = 0;
@@ -1697,6 +1825,8 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
     }
     OneOfThem(*this);
     FromWhereOneReaches(*this);
+    WhatANounIsFor(*this);
+    PrepositionSaidByTheWordBefore(*this);
     AskingForSomething(*this);
     QuantityDeterminers(*this);
     GoingToSomeonesHome(*this);

@@ -7488,7 +7488,7 @@ TEST(FreedictBuild, PolishInfinitiveAfterAModalGovernsAndLeads) {
                                      {"Nie mogę na niego liczyć.", "No puedo contar con él"},
                                      {"Chcę ci coś powiedzieć.", "Te quiero decir algo"},
                                      {"Trzeba coś zrobić.", "Hay que hacer algo"},
-                                     {"Wybierz plik, do którego zapisać dane.", "al que guardar los datos"}});
+                                     {"Wybierz plik, do którego zapisać dane.", "en el que guardar los datos"}});
 }
 
 // A woman telling of herself ("byłam", "zostałam") was a girl, a friend, a
@@ -9070,4 +9070,101 @@ TEST(FreedictBuild, EsGram9GenderOfTheImpliedSpeaker) {
          {"María llegó tarde y tuve que esperarla.", "Maria spóźniła się i musiałem zaczekać na nią."},
          {"Estoy cansada porque dormí poco.", "Jestem zmęczona, ponieważ spałam mało."},
          {"Ana, ¿compraste el pan?", "Anna, czy kupiłaś chleb?"}});
+// "na" right after a noun that takes it says what the thing is for, and a
+// noun of action there is the action itself ("tiempo para leer"); a noun of
+// another noun leaves "na" to the verb.
+TEST(FreedictBuild, PlArt9NaOfPurposeAfterANoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie mam czasu na czytanie.", "tiempo para leer"},
+                                     {"Zostało mało miejsca na przechowywanie plików.", "espacio para guardar"},
+                                     {"Potrzebuję pieniędzy na jedzenie.", "para comer"},
+                                     {"Kupiłem bilety na przedstawienie.", "para la representación"},
+                                     {"Masz jakiś pomysł na prezent?", "idea para"},
+                                     {"Masz czas na gotowanie?", "tiempo para cocinar"}});
+    ExpectPolishTranslationsLack({{"Nie można przekształcić znacznika czasu na format PDF.", "para el formato"}});
+}
+
+// A verb whose Spanish ends in its own preposition takes the group after
+// it with that one alone ("hacer doble clic en el archivo", not "en al").
+TEST(FreedictBuild, PlArt9PrepositionSaidByTheVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kliknij dwukrotnie na plik.", "doble clic en el archivo"},
+                                     {"Kliknij dwukrotnie na ikonę programu.", "doble clic en el icono"},
+                                     {"Mam ochotę na spacer.", "ganas del paseo"}});
+    ExpectPolishTranslationsLack({{"Kliknij dwukrotnie na plik.", "en al"},
+                                  {"Mam ochotę na spacer.", "de al"}});
+}
+
+// What is saved, typed, pasted or inserted goes "en" its place, also after
+// the noun of the action; a purpose after "do" stays "para", and what is
+// added or copied goes "a".
+TEST(FreedictBuild, PlArt9WhatIsPutIntoAPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zapisz dokument do pliku.", "en el archivo"},
+                                     {"Wklej tekst do dokumentu.", "en el documento"},
+                                     {"Wstaw obraz do dokumentu.", "en el documento"},
+                                     {"Wpisz adres do pola.", "en el campo"},
+                                     {"Zaloguj się do systemu.", "en el sistema"},
+                                     {"Zapisz zmiany do pliku.", "en el archivo"},
+                                     {"Błąd podczas zapisywania do pliku.", "guardar en el"},
+                                     {"Wprowadź hasło do odblokowania klucza.", "para desbloquear"},
+                                     {"Dodaj zdjęcie do albumu.", "al álbum"},
+                                     {"Skopiuj tekst do schowka.", "al portapapeles"}});
+}
+
+// A night booked is one of them ("por una noche"), the night opening the
+// sentence is when; a capitalised label after a chart is its name, and the
+// OK button is "Aceptar" with its capital; a corner of the window is "de"
+// the window.
+TEST(FreedictBuild, PlArt9NightsLabelsAndCorners) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zarezerwowałem pokój na trzy noce.", "por tres noches"},
+                                     {"Zostań u nas na noc.", "por una noche"},
+                                     {"Na noc zamykam okno.", "Por la noche"},
+                                     {"Spójrz na wykres Pamięć.", "el gráfico Memoria"},
+                                     {"Naciśnij przycisk OK, aby zamknąć okno.", "el botón Aceptar"},
+                                     {"Kliknij ikonę w prawym górnym rogu ekranu.", "derecha de la pantalla"},
+                                     {"Kliknij ikonę w prawym górnym rogu.", "derecha."},
+                                     {"Na końcu wszystko się udało.", "Al final todo"},
+                                     {"Na początku wszystko było trudne.", "Al principio todo"},
+                                     {"Na końcu filmu wszyscy płakali.", "Al final de la película"}});
+}
+
+// "własny" without a possessive is whose its clause says: the speaker's, the
+// reader's of a command, anyone's with "można"; before its verb it is no
+// one's in particular.
+TEST(FreedictBuild, PlArt9OwnThingsAreTheSubjects) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Opublikuj własne klucze.", "tus propias claves"},
+                                     {"Mam własny samochód.", "mi propio coche"},
+                                     {"Mamy własny ogród.", "nuestro propio jardín"},
+                                     {"Można tworzyć własne motywy.", "sus propios temas"}});
+    ExpectPolishTranslationsLack({{"Własny dom to marzenie.", "Su propia"}});
+}
+
+// "przy" beside a thing one sits or stands by is "junto a", at a table
+// "a", by a place one lives near "cerca de"; an entrance is a place, while
+// other nouns of action after "przy" stay "al" + infinitive. A measure of
+// fruit asked for is one of its kind.
+TEST(FreedictBuild, PlArt9ByAPlaceAndAMeasureAskedFor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Usiądź przy oknie.", "junto a la ventana"},
+                                     {"Czekałem przy wejściu.", "junto a la entrada"},
+                                     {"Siedzieliśmy przy stole.", "a la mesa"},
+                                     {"Mieszkam przy dworcu.", "cerca de la estación"},
+                                     {"Przy uruchamianiu komputera naciśnij klawisz F2.", "Al ejecutar"},
+                                     {"Poproszę kilogram jabłek.", "un kilo de manzanas"}});
+}
+
+// Money is one amount in Spanish, "dinero" in the singular with its
+// adjectives, bare when had or needed, "todo el dinero" when all of it; what
+// it is spent on is "en".
+TEST(FreedictBuild, PlArt9MoneyIsOneAmount) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebuję pieniędzy.", "Necesito dinero."},
+                                     {"Mam pieniądze.", "Tengo dinero."},
+                                     {"Mam dużo pieniędzy.", "mucho dinero"},
+                                     {"Wydałem wszystkie pieniądze.", "todo el dinero"},
+                                     {"Wydałam dużo pieniędzy na książki.", "dinero en libros"},
+                                     {"To strata prawdziwych pieniędzy.", "dinero verdadero"}});
 }
