@@ -8949,3 +8949,46 @@ TEST(FreedictBuild, PlVocab16Travelling) {
                                      {"Zostawiłem bagaż w przechowalni.", "consigna"},
                                      {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
 }
+
+// Verbs with a prefix that the free source lacks, whose look-up fell back on
+// the bare verb (przyprowadzić: conducir, przeszkodzić: perjudicar,
+// zaginąć: morir) or found nothing; "kolejny raz" is once more.
+TEST(FreedictBuild, PlVocab17PrefixedVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyprowadź dzieci do szkoły.", "Trae a los niños"},
+                                     {"Przepraszam, że przeszkodziłem.", "molesté"},
+                                     {"Urządziliśmy nowe mieszkanie.", "Amueblamos"},
+                                     {"Wywieźli śmieci.", "Se llevaron la basura"},
+                                     {"Wypadł mi telefon z ręki.", "caído el teléfono"},
+                                     {"Autobus przejechał obok nas.", "pasado"},
+                                     {"W górach zaginął turysta.", "desapareció"},
+                                     {"Kolejny raz zapomniałem klucza.", "Otra vez"}});
+}
+
+// The kitchen and the house: meat browned, dough kneaded, cheese grated,
+// butter melted, a sink unblocked; prices going up and down.
+TEST(FreedictBuild, PlVocab17KitchenAndPrices) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Obsmaż mięso z każdej strony.", "Dora la carne"},
+                                     {"Zagnieć ciasto.", "Amasa"},
+                                     {"Zetrzyj ser na tarce.", "Ralla el queso"},
+                                     {"Roztop masło w garnku.", "Derrite la mantequilla"},
+                                     {"Hydraulik odetkał zlew.", "desatascado"},
+                                     {"Chleb znowu podrożał.", "encarecido"},
+                                     {"Benzyna potaniała.", "abaratado"}});
+}
+
+// The news: a house burns down, a law is passed and vetoed, a report is
+// denied, the accused is charged "de" a theft and someone breaks into a
+// flat; members of parliament before the afterword of a book.
+TEST(FreedictBuild, PlVocab17News) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dom spłonął doszczętnie.", "se ha quemado"},
+                                     {"Sejm uchwalił nową ustawę.", "aprobado la nueva ley"},
+                                     {"Prezydent zawetował ustawę.", "vetó"},
+                                     {"Rzecznik zdementował te informacje.", "desmintió"},
+                                     {"Prokurator oskarżył go o kradzież.", "acusado del robo"},
+                                     {"Ktoś włamał się do naszego mieszkania.", "entró a robar en"},
+                                     {"Posłowie głosowali nad ustawą.", "Los diputados"},
+                                     {"Szef pochwalił mnie za dobrą pracę.", "alabó por"}});
+}
