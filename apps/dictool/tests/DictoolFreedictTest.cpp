@@ -8992,3 +8992,32 @@ TEST(FreedictBuild, PlVocab17News) {
                                      {"Posłowie głosowali nad ustawą.", "Los diputados"},
                                      {"Szef pochwalił mnie za dobrą pracę.", "alabó por"}});
 }
+
+// Nouns of the flat, money and the body that the free source lacks or reads
+// as another word: a break-in (not the verb), a tenement house, a square, a
+// traineeship, an interest rate, constipation, an itch, a CV, sick leave.
+TEST(FreedictBuild, PlVocab17HouseMoneyAndBody) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ktoś wybił szybę podczas włamania.", "rompió el vidrio durante el robo"},
+                                     {"Mieszkamy w starej kamienicy.", "edificio"},
+                                     {"Na skwerze rosną drzewa.", "plazoleta"},
+                                     {"Po studiach odbyłem staż w banku.", "realicé las prácticas"},
+                                     {"Oprocentowanie lokaty jest niskie.", "tipo de interés"},
+                                     {"Mam zaparcie od trzech dni.", "estreñimiento"},
+                                     {"Czuję swędzenie na ręce.", "picor"},
+                                     {"Noga mi spuchła.", "hinchado"},
+                                     {"Wyślij życiorys do firmy.", "currículum"},
+                                     {"Mam zawroty głowy.", "mareo"},
+                                     {"Jestem na zwolnieniu chorobowym.", "Estoy de baja"}});
+}
+
+// A passive participle in the plural of men (proszeni, zachęcani, umyci) is
+// read as the participle, with "-ony" turned "-eni", not left untranslated.
+TEST(FreedictBuild, PlVocab17PassiveParticiplePluralOfMen) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Goście są proszeni o ciszę.", "piden"},
+                                     {"Pracownicy są zachęcani do nauki.", "animan"},
+                                     {"Studenci są informowani o zmianach.", "informan"},
+                                     {"Chłopcy są umyci.", "lavados"},
+                                     {"Wszyscy byli zaskoczeni.", "sorprendidos"}});
+}
