@@ -9021,3 +9021,37 @@ TEST(FreedictBuild, PlVocab17PassiveParticiplePluralOfMen) {
                                      {"Chłopcy są umyci.", "lavados"},
                                      {"Wszyscy byli zaskoczeni.", "sorprendidos"}});
 }
+
+// The desktop and the phone in everyday words (an item unpinned, the system
+// tray, a word crossed out, an e-mail, a text message, a video call), school
+// and care, and how people and things are: a person broken down, not a
+// thing broken.
+TEST(FreedictBuild, PlVocab17DesktopSchoolAndPeople) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ikona jest w zasobniku systemowym.", "bandeja del sistema"},
+                                     {"Przekreśl błędne słowo.", "Tacha"},
+                                     {"Dostałem mejl od szefa.", "correo"},
+                                     {"Zadzwonię do ciebie przez wideorozmowę.", "videollamada"},
+                                     {"Mój syn chodzi do podstawówki.", "escuela primaria"},
+                                     {"Opiekunka odbiera dzieci z przedszkola.", "La cuidadora"},
+                                     {"Jestem zakatarzony.", "acatarrado"},
+                                     {"Po rozstaniu był całkiem załamany.", "hundido"},
+                                     {"Rozstała się z chłopakiem.", "Se separó del"},
+                                     {"Mięso jest nieświeże.", "pasada"},
+                                     {"Na ekranie jest rysa.", "arañazo"}});
+}
+
+// Verbs of everyday talk that fell back on the bare verb or found nothing:
+// catching up, getting used "a" a thing, growing up, slipping away, getting
+// angry "con" someone, calming down.
+TEST(FreedictBuild, PlVocab17EverydayTalkVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dogonię cię za chwilę.", "alcanzaré"},
+                                     {"Przywykłem do zimna.", "acostumbré al frío"},
+                                     {"Kiedy dorosnę, zostanę lekarzem.", "crezca"},
+                                     {"Wymknął się z domu w nocy.", "escapó"},
+                                     {"Wkurzyłam się na niego.", "cabreé con él"},
+                                     {"Wyluzuj, wszystko będzie dobrze.", "Relájate"},
+                                     {"Wypytywała mnie o wszystko.", "preguntaba"},
+                                     {"Uczeń prześcignął mistrza.", "superó"}});
+}
