@@ -9055,3 +9055,15 @@ TEST(FreedictBuild, PlVocab17EverydayTalkVerbs) {
                                      {"Wypytywała mnie o wszystko.", "preguntaba"},
                                      {"Uczeń prześcignął mistrza.", "superó"}});
 }
+
+// "lata" counts years, the plural of "rok", before summers; the singular
+// "lato" and the genitive "lat" keep what they gave.
+TEST(FreedictBuild, PlVocab17YearsNotSummers) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Sąd skazał go na dwa lata więzienia.", "dos años de cárcel"},
+                                     {"Dwa lata minęły szybko.", "Dos años"},
+                                     {"Te lata były trudne.", "Estos años"},
+                                     {"Mieszkam tu od dwóch lat.", "desde hace dos años"},
+                                     {"Czekam do lata.", "verano"},
+                                     {"To było piękne lato.", "verano"}});
+}
