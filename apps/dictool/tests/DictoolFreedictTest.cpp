@@ -9067,3 +9067,16 @@ TEST(FreedictBuild, PlVocab17YearsNotSummers) {
                                      {"Czekam do lata.", "verano"},
                                      {"To było piękne lato.", "verano"}});
 }
+
+// The house and the kitchen: soup warmed up, a slice cut, a tree cut down, a
+// stamp stuck on, windows sealed, a way out blocked, a patient well again.
+TEST(FreedictBuild, PlVocab17HouseChores) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Odgrzej zupę w mikrofalówce.", "Recalienta la sopa"},
+                                     {"Ukrój mi kawałek chleba.", "Córtame un trozo"},
+                                     {"Sąsiad ściął stare drzewo.", "cortó"},
+                                     {"Naklej znaczek na kopertę.", "Pega el sello"},
+                                     {"Trzeba uszczelnić okna.", "sellar las ventanas"},
+                                     {"Ktoś zastawił mi wyjazd.", "bloqueó la salida"},
+                                     {"Pacjent szybko ozdrowiał.", "se curó"}});
+}
