@@ -9080,3 +9080,19 @@ TEST(FreedictBuild, PlVocab17HouseChores) {
                                      {"Ktoś zastawił mi wyjazd.", "bloqueó la salida"},
                                      {"Pacjent szybko ozdrowiał.", "se curó"}});
 }
+
+// Verbs with a prefix that fell back on the bare verb: a tap turned off (not
+// turned round) while the head that spins is a dizzy spell, a shelf screwed
+// on, a table wiped, data written down, time made up, the sun rising.
+TEST(FreedictBuild, PlVocab17TapsShelvesAndSunrise) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zakręć kran, bo woda leci.", "Cierra el grifo"},
+                                     {"Zakręciło mi się w głowie.", "Me mareé"},
+                                     {"Przykręć półkę do ściany.", "Atornilla"},
+                                     {"Przetrzyj stół wilgotną ściereczką.", "Limpia la mesa"},
+                                     {"Policjant spisał moje dane.", "anotó mis datos"},
+                                     {"Muszę nadrobić zaległości w pracy.", "ponerme al día"},
+                                     {"Dolej wody do zupy.", "Echa más agua"},
+                                     {"Śnieg zasypał drogę.", "cubierto"},
+                                     {"Słońce wzeszło o szóstej.", "El sol ha salido"}});
+}
