@@ -9096,3 +9096,14 @@ TEST(FreedictBuild, PlVocab17TapsShelvesAndSunrise) {
                                      {"Śnieg zasypał drogę.", "cubierto"},
                                      {"Słońce wzeszło o szóstej.", "El sol ha salido"}});
 }
+
+// Office and money: a tip counted in, tax included, a name struck off, a
+// team hurried, a pupil reprimanded.
+TEST(FreedictBuild, PlVocab17OfficeAndMoney) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kelner doliczył napiwek do rachunku.", "añadió la propina"},
+                                     {"Czy wliczyłeś podatek?", "incluido el impuesto"},
+                                     {"Wykreśl moje nazwisko z listy.", "Tacha mi apellido"},
+                                     {"Szef ponaglił nas z raportem.", "metió prisa"},
+                                     {"Nauczyciel upomniał ucznia.", "amonestó"}});
+}
