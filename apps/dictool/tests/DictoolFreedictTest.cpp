@@ -9107,3 +9107,13 @@ TEST(FreedictBuild, PlVocab17OfficeAndMoney) {
                                      {"Szef ponaglił nas z raportem.", "metió prisa"},
                                      {"Nauczyciel upomniał ucznia.", "amonestó"}});
 }
+
+// The small words of everyday talk: a little coffee before a jackdaw, a
+// kitten that sleeps alone (not the genitive plural of "kotka"), an
+// umbrella.
+TEST(FreedictBuild, PlVocab17SmallWordsOfTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Napijesz się kawki?", "caf"},
+                                     {"Kotek śpi na kanapie.", "El gatito duerme"},
+                                     {"Weź parasolkę.", "paraguas"}});
+}
