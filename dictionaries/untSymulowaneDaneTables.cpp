@@ -238,6 +238,11 @@ std::vector<TSymulowaneDane> PolishSuffixRows() {
     t.Replace("ąco=ąc", "51", 168).Flags = Flags({1, 29});
     t.Replace("iem=im,em=ym", "113,226", 0).ReadingValue = 3;
     t.Replace("iemi=imi,emi=ymi", "140,247", 0).ReadingValue = 3;
+    // The passive participle in the plural of men softens its consonant
+    // (zapraszani, umyci), and "-ony" turns to "-eni" there (proszeni).
+    t.Affix("ni", "ny", "64,78", 65);
+    t.Affix("eni", "ony", "64,78", 65);
+    t.Affix("ci", "ty", "64,78", 65);
     return std::move(t.Rows);
 }
 

@@ -257,7 +257,7 @@ TEST(AffixRules, PolishPrefixForSpanish) {
 TEST(AffixRules, TablesAndTheGeneratedAdjectiveRows) {
     EXPECT_EQ(AffixRuleCount(LangSpanish, LangPolish, 0), 43);
     EXPECT_EQ(AffixRuleCount(LangSpanish, LangPolish, 2), 2);
-    EXPECT_EQ(AffixRuleCount(LangPolish, LangSpanish, 0), 166);
+    EXPECT_EQ(AffixRuleCount(LangPolish, LangSpanish, 0), 169);
     EXPECT_EQ(AffixRuleCount(LangPolish, LangSpanish, 2), 16);
     EXPECT_EQ(AffixRuleCount(LangPolish, LangEnglish, 2), 0);
     EXPECT_EQ(AffixRuleCount(LangSpanish + 128, LangPolish, 0), 43);
@@ -286,6 +286,9 @@ TEST(AffixRules, TablesAndTheGeneratedAdjectiveRows) {
     EXPECT_EQ(row(LangPolish, LangSpanish, 0, 112).Replacements, Pl("ościach=y"));
     EXPECT_EQ(row(LangPolish, LangSpanish, 0, 163).NewCode, 168);
     EXPECT_EQ(row(LangPolish, LangSpanish, 0, 166).Replacements, "iemi=imi,emi=ymi");
+    // The plural of men of a passive participle: "-ony" becomes "-eni".
+    EXPECT_EQ(row(LangPolish, LangSpanish, 0, 168).Affix, "eni");
+    EXPECT_EQ(row(LangPolish, LangSpanish, 0, 168).NewCode, 65);
     EXPECT_EQ(row(LangSpanish, LangPolish, 0, 10).Replacements, Es("quísimo=co,güísimo=guo,ísimo=o"));
     EXPECT_EQ(row(LangSpanish, LangPolish, 0, 29).MeaningText1[LangPolish], "najbardziej ");
     EXPECT_EQ(row(LangSpanish, LangPolish, 0, 43).NewCode, 3);

@@ -9167,4 +9167,170 @@ TEST(FreedictBuild, PlArt9MoneyIsOneAmount) {
                                      {"Wydałem wszystkie pieniądze.", "todo el dinero"},
                                      {"Wydałam dużo pieniędzy na książki.", "dinero en libros"},
                                      {"To strata prawdziwych pieniędzy.", "dinero verdadero"}});
+// Verbs with a prefix that the free source lacks, whose look-up fell back on
+// the bare verb (przyprowadzić: conducir, przeszkodzić: perjudicar,
+// zaginąć: morir) or found nothing; "kolejny raz" is once more.
+TEST(FreedictBuild, PlVocab17PrefixedVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyprowadź dzieci do szkoły.", "Trae a los niños"},
+                                     {"Przepraszam, że przeszkodziłem.", "molesté"},
+                                     {"Urządziliśmy nowe mieszkanie.", "Amueblamos"},
+                                     {"Wywieźli śmieci.", "Se llevaron la basura"},
+                                     {"Wypadł mi telefon z ręki.", "caído el teléfono"},
+                                     {"Autobus przejechał obok nas.", "pasado"},
+                                     {"W górach zaginął turysta.", "desapareció"},
+                                     {"Kolejny raz zapomniałem klucza.", "Otra vez"}});
+}
+
+// The kitchen and the house: meat browned, dough kneaded, cheese grated,
+// butter melted, a sink unblocked; prices going up and down.
+TEST(FreedictBuild, PlVocab17KitchenAndPrices) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Obsmaż mięso z każdej strony.", "Dora la carne"},
+                                     {"Zagnieć ciasto.", "Amasa"},
+                                     {"Zetrzyj ser na tarce.", "Ralla el queso"},
+                                     {"Roztop masło w garnku.", "Derrite la mantequilla"},
+                                     {"Hydraulik odetkał zlew.", "desatascado"},
+                                     {"Chleb znowu podrożał.", "encarecido"},
+                                     {"Benzyna potaniała.", "abaratado"}});
+}
+
+// The news: a house burns down, a law is passed and vetoed, a report is
+// denied, the accused is charged "de" a theft and someone breaks into a
+// flat; members of parliament before the afterword of a book.
+TEST(FreedictBuild, PlVocab17News) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dom spłonął doszczętnie.", "se ha quemado"},
+                                     {"Sejm uchwalił nową ustawę.", "aprobado la nueva ley"},
+                                     {"Prezydent zawetował ustawę.", "vetó"},
+                                     {"Rzecznik zdementował te informacje.", "desmintió"},
+                                     {"Prokurator oskarżył go o kradzież.", "acusado del robo"},
+                                     {"Ktoś włamał się do naszego mieszkania.", "entró a robar en"},
+                                     {"Posłowie głosowali nad ustawą.", "Los diputados"},
+                                     {"Szef pochwalił mnie za dobrą pracę.", "alabó por"}});
+}
+
+// Nouns of the flat, money and the body that the free source lacks or reads
+// as another word: a break-in (not the verb), a tenement house, a square, a
+// traineeship, an interest rate, constipation, an itch, a CV, sick leave.
+TEST(FreedictBuild, PlVocab17HouseMoneyAndBody) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ktoś wybił szybę podczas włamania.", "rompió el vidrio durante el robo"},
+                                     {"Mieszkamy w starej kamienicy.", "edificio"},
+                                     {"Na skwerze rosną drzewa.", "plazoleta"},
+                                     {"Po studiach odbyłem staż w banku.", "realicé las prácticas"},
+                                     {"Oprocentowanie lokaty jest niskie.", "tipo de interés"},
+                                     {"Mam zaparcie od trzech dni.", "estreñimiento"},
+                                     {"Czuję swędzenie na ręce.", "picor"},
+                                     {"Noga mi spuchła.", "hinchado"},
+                                     {"Wyślij życiorys do firmy.", "currículum"},
+                                     {"Mam zawroty głowy.", "mareo"},
+                                     {"Jestem na zwolnieniu chorobowym.", "Estoy de baja"}});
+}
+
+// A passive participle in the plural of men (proszeni, zachęcani, umyci) is
+// read as the participle, with "-ony" turned "-eni", not left untranslated.
+TEST(FreedictBuild, PlVocab17PassiveParticiplePluralOfMen) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Goście są proszeni o ciszę.", "piden"},
+                                     {"Pracownicy są zachęcani do nauki.", "animan"},
+                                     {"Studenci są informowani o zmianach.", "informan"},
+                                     {"Chłopcy są umyci.", "lavados"},
+                                     {"Wszyscy byli zaskoczeni.", "sorprendidos"}});
+}
+
+// The desktop and the phone in everyday words (an item unpinned, the system
+// tray, a word crossed out, an e-mail, a text message, a video call), school
+// and care, and how people and things are: a person broken down, not a
+// thing broken.
+TEST(FreedictBuild, PlVocab17DesktopSchoolAndPeople) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ikona jest w zasobniku systemowym.", "bandeja del sistema"},
+                                     {"Przekreśl błędne słowo.", "Tacha"},
+                                     {"Dostałem mejl od szefa.", "correo"},
+                                     {"Zadzwonię do ciebie przez wideorozmowę.", "videollamada"},
+                                     {"Mój syn chodzi do podstawówki.", "escuela primaria"},
+                                     {"Opiekunka odbiera dzieci z przedszkola.", "La cuidadora"},
+                                     {"Jestem zakatarzony.", "acatarrado"},
+                                     {"Po rozstaniu był całkiem załamany.", "hundido"},
+                                     {"Rozstała się z chłopakiem.", "Se separó del"},
+                                     {"Mięso jest nieświeże.", "pasada"},
+                                     {"Na ekranie jest rysa.", "arañazo"}});
+}
+
+// Verbs of everyday talk that fell back on the bare verb or found nothing:
+// catching up, getting used "a" a thing, growing up, slipping away, getting
+// angry "con" someone, calming down.
+TEST(FreedictBuild, PlVocab17EverydayTalkVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dogonię cię za chwilę.", "alcanzaré"},
+                                     {"Przywykłem do zimna.", "acostumbré al frío"},
+                                     {"Kiedy dorosnę, zostanę lekarzem.", "crezca"},
+                                     {"Wymknął się z domu w nocy.", "escapó"},
+                                     {"Wkurzyłam się na niego.", "cabreé con él"},
+                                     {"Wyluzuj, wszystko będzie dobrze.", "Relájate"},
+                                     {"Wypytywała mnie o wszystko.", "preguntaba"},
+                                     {"Uczeń prześcignął mistrza.", "superó"}});
+}
+
+// "lata" counts years, the plural of "rok", before summers; the singular
+// "lato" and the genitive "lat" keep what they gave.
+TEST(FreedictBuild, PlVocab17YearsNotSummers) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Sąd skazał go na dwa lata więzienia.", "dos años de cárcel"},
+                                     {"Dwa lata minęły szybko.", "Dos años"},
+                                     {"Te lata były trudne.", "Estos años"},
+                                     {"Mieszkam tu od dwóch lat.", "desde hace dos años"},
+                                     {"Czekam do lata.", "verano"},
+                                     {"To było piękne lato.", "verano"}});
+}
+
+// The house and the kitchen: soup warmed up, a slice cut, a tree cut down, a
+// stamp stuck on, windows sealed, a way out blocked, a patient well again.
+TEST(FreedictBuild, PlVocab17HouseChores) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Odgrzej zupę w mikrofalówce.", "Recalienta la sopa"},
+                                     {"Ukrój mi kawałek chleba.", "Córtame un trozo"},
+                                     {"Sąsiad ściął stare drzewo.", "cortó"},
+                                     {"Naklej znaczek na kopertę.", "Pega el sello"},
+                                     {"Trzeba uszczelnić okna.", "sellar las ventanas"},
+                                     {"Ktoś zastawił mi wyjazd.", "bloqueó la salida"},
+                                     {"Pacjent szybko ozdrowiał.", "se curó"}});
+}
+
+// Verbs with a prefix that fell back on the bare verb: a tap turned off (not
+// turned round) while the head that spins is a dizzy spell, a shelf screwed
+// on, a table wiped, data written down, time made up, the sun rising.
+TEST(FreedictBuild, PlVocab17TapsShelvesAndSunrise) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zakręć kran, bo woda leci.", "Cierra el grifo"},
+                                     {"Zakręciło mi się w głowie.", "Me mareé"},
+                                     {"Przykręć półkę do ściany.", "Atornilla"},
+                                     {"Przetrzyj stół wilgotną ściereczką.", "Limpia la mesa"},
+                                     {"Policjant spisał moje dane.", "anotó mis datos"},
+                                     {"Muszę nadrobić zaległości w pracy.", "ponerme al día"},
+                                     {"Dolej wody do zupy.", "Echa más agua"},
+                                     {"Śnieg zasypał drogę.", "cubierto"},
+                                     {"Słońce wzeszło o szóstej.", "El sol ha salido"}});
+}
+
+// Office and money: a tip counted in, tax included, a name struck off, a
+// team hurried, a pupil reprimanded.
+TEST(FreedictBuild, PlVocab17OfficeAndMoney) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kelner doliczył napiwek do rachunku.", "añadió la propina"},
+                                     {"Czy wliczyłeś podatek?", "incluido el impuesto"},
+                                     {"Wykreśl moje nazwisko z listy.", "Tacha mi apellido"},
+                                     {"Szef ponaglił nas z raportem.", "metió prisa"},
+                                     {"Nauczyciel upomniał ucznia.", "amonestó"}});
+}
+
+// The small words of everyday talk: a little coffee before a jackdaw, a
+// kitten that sleeps alone (not the genitive plural of "kotka"), an
+// umbrella.
+TEST(FreedictBuild, PlVocab17SmallWordsOfTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Napijesz się kawki?", "caf"},
+                                     {"Kotek śpi na kanapie.", "El gatito duerme"},
+                                     {"Weź parasolkę.", "paraguas"}});
 }
