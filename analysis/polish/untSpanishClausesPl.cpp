@@ -496,6 +496,67 @@ void TWypowiedzeniePl::SpanishPotraficBeforeInfinitive() {
     }
 }
 
+// "Idziemy kupić chleb": a verb of going or coming takes the infinitive of
+// its purpose with "a" ("vamos a comprar pan", "ven a comer", "fue a la
+// tienda a comprar pan"); the place it goes to may stand between them.
+void TWypowiedzeniePl::SpanishPurposeAfterGoing() {
+    static const std::string going =
+        Lit("<iść><pójść><chodzić><przyjść><przychodzić><jechać><pojechać><jeździć><przyjechać><przyjeżdżać>"
+            "<wyjść><wychodzić><wyjechać><wyjeżdżać><wrócić><wracać><zejść><schodzić><wejść><wchodzić><biec>"
+            "<pobiec><biegać><przybiec><wpaść><wpadać><lecieć><polecieć><przylecieć><wybrać><wybierać>"
+            "<udać><podejść><podchodzić><zajść><zajrzeć>",
+            LangPolish);
+    static const std::string back = Lit("<wrócić><wracać>", LangPolish);
+    static const std::string between = Lit("<się><nie><już><też><także><również><jeszcze><tylko>", LangPolish);
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (!LemmaInList(i, going) || !PosCodeIn(i, VerbFormCodes()) || !WordPl(i).OutputOn) continue;
+        int k = i + 1;
+        while (IsWordIndex(k) &&
+               (WordInList(k, between) || ClassIs(k, PosAdverb) || ClassIs(k, PosPreposition) || WordPl(k).PronounRole == 4 ||
+                (InNominalGroup(k) && GroupOf(k).IsPrepositional())))
+            ++k;
+        if (!IsWordIndex(k) || !IsInfinitive(k) || LemmaInList(k, going)) continue;
+        TWypSlowoPl& purpose = WordPl(k);
+        if (!purpose.OutputOn || StartsWithText(purpose.FixedText, "a ", TCase::Exact) ||
+            StartsWithText(purpose.OuterPrefix, "a ", TCase::Exact) ||
+            StartsWithText(purpose.OuterPrefix, "para ", TCase::Exact))
+            continue;
+        // "volver a" + infinitive says doing again: coming back for
+        // something is "para" ("Volvió para llevarse las llaves").
+        purpose.OuterPrefix = (LemmaInList(i, back) ? "para " : "a ") + purpose.OuterPrefix;
+    }
+}
+
+// "Nie zdążę zrobić" is "no me da tiempo a hacer"; with no infinitive to
+// take the "a" it is being late itself: "Nie zdążę.", "No llegaré a
+// tiempo."; "Nie zdążyłem na pociąg.", "No llegué a tiempo al tren."
+void TWypowiedzeniePl::SpanishNotInTime() {
+    static const std::string present = Lit("no me da tiempo a", LangSpanish);
+    static const std::string past = Lit("no me dio tiempo a", LangSpanish);
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty()) continue;
+        const std::string said = w.BaseTranslation();
+        if (said != present && said != past) continue;
+        bool infinitive = false;
+        for (int k = i + 1; k <= ClauseLast(i) && !infinitive; ++k) infinitive = IsInfinitive(k);
+        if (infinitive) {
+            // "Nie zdążę tego zrobić": the thing not done in time is the
+            // infinitive's clitic, "no me da tiempo a hacerlo".
+            const int t = i + 1;
+            if (WordInList(t, Lit("<to><tego>", LangPolish), true) && IsNominalGroupSingle(t) && IsInfinitive(t + 1) &&
+                WordPl(t).OutputOn && WordPl(t + 1).OutputOn) {
+                WordPl(t).OutputOn = 0;
+                WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;
+            }
+            continue;
+        }
+        const bool capital = w.SentenceStart || w.CapitalInitial;
+        const std::string text = said == present ? "no llegaré a tiempo" : "no llegué a tiempo";
+        w.FixedText = Lit((capital ? "N" : "n") + text.substr(1), LangSpanish);
+    }
+}
+
 // "Im szybciej, tym lepiej": "im" before a comparative opens the measure
 // ("cuanto más rápido"), not the pronoun "a ellos"; the "tym" of the clause
 // that answers it goes, its comparative says "más" by itself ("cuanto

@@ -320,6 +320,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishParticiplesAgreeWithTheirNoun();
     bool ParticipleAfterAQuoteAgrees(int p);
     void SpanishPotraficBeforeInfinitive();
+    void SpanishPurposeAfterGoing();
+    void SpanishNotInTime();
     void SpanishTheMoreTheMore();
     void SpanishMoreThanAnAmount();
     bool SpanishExistentialBe(int i);
@@ -343,6 +345,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The rule steps, in the order of the analysis.
     void SplitContractedPrepositions();
     void RetryCapitalisedUnknowns();
+    void KeepForeignQuotes();
     void KeepCapitalAbbreviations();
     void KeepFolderLabels();
     void PreselectNalezyJe();

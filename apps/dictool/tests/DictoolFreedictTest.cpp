@@ -8949,3 +8949,89 @@ TEST(FreedictBuild, PlVocab16Travelling) {
                                      {"Zostawiłem bagaż w przechowalni.", "consigna"},
                                      {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
 }
+
+// A verb of going or coming takes the infinitive of its purpose with "a",
+// also past the place it goes to; coming back for something is "para",
+// since "volver a" says doing again.
+TEST(FreedictBuild, PlGram4PurposeAfterGoing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Idziemy kupić chleb.", "Vamos a comprar pan."},
+                                     {"Jutro pójdę odwiedzić babcię.", "iré a visitar"},
+                                     {"Przyjdź zjeść obiad.", "Ven a "},
+                                     {"Poszedł do sklepu kupić chleb.", "a la tienda a comprar pan"},
+                                     {"Chcę pójść popływać.", "Quiero ir a nadar."},
+                                     {"Wrócił zabrać klucze.", "Volvió para "}});
+    ExpectPolishTranslationsLack({{"Zaczynam pracować o ósmej.", "a a "}, {"Idę do pracy.", " a a"}});
+}
+
+// "zostać" with the instrumental: what one will be or wants to be is
+// "ser" with the bare noun, a change already made "convertirse en"; with
+// no instrumental it is staying.
+TEST(FreedictBuild, PlGram4BecomingWithZostac) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Chcę zostać lekarzem.", "Quiero ser médico."},
+                                     {"Zostanę strażakiem.", "Seré bombero."},
+                                     {"Ona chce zostać piosenkarką.", "quiere ser cantante"},
+                                     {"Mój brat został nauczycielem.", "se convirtió en profesor"},
+                                     {"Zostanę w domu.", "Me quedaré en casa."}});
+    ExpectPolishTranslationsLack({{"Chcę zostać lekarzem.", "con"}, {"Zostanę strażakiem.", "{"}});
+}
+
+// The person asked is the Polish accusative but the Spanish indirect
+// object: "le", "les"; a verb of seeing keeps the direct "lo".
+TEST(FreedictBuild, PlGram4PersonAskedIsDative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Poprosiłem go o pomoc.", "Le pedí ayuda."},
+                                     {"Zapytaj ją.", "Pregúntale."},
+                                     {"Zapytam ich jutro.", "Les preguntaré"},
+                                     {"Widzę go.", "Lo veo."},
+                                     {"Zaprosiłem ją na kolację.", "La invité"}});
+}
+
+// A counted subject of a neuter singular Polish verb: the Spanish verb
+// agrees with the Spanish noun, singular for "gente".
+TEST(FreedictBuild, PlGram4CountedSubjectAgrees) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyszło dużo ludzi.", "Vino mucha gente."},
+                                     {"Przyszło pięć osób.", "Vinieron cinco personas."},
+                                     {"Przyjechało kilku gości.", "Llegaron"}});
+}
+
+// The reflexive after a preposition is the subject's person; "ze sobą" of
+// one who takes something along is "conmigo", "contigo", "consigo", of
+// many who do something together it stays "unos con otros".
+TEST(FreedictBuild, PlGram4ReflexiveAfterPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupiłem to dla siebie.", "para mí."},
+                                     {"Zrób coś dla siebie.", "para ti."},
+                                     {"Ona zawsze mówi o sobie.", "sí misma"},
+                                     {"Jest dumna z siebie.", "de sí misma"},
+                                     {"Weź parasol ze sobą.", "contigo"},
+                                     {"Zabrała dzieci ze sobą.", "consigo"},
+                                     {"Mamy ze sobą mapę.", "con nosotros"},
+                                     {"Oni rozmawiają ze sobą.", "unos con otros"}});
+    ExpectPolishTranslationsLack({{"Myślę tylko o sobie.", "sí mismo"}});
+}
+
+// "nie zdążę" with no infinitive after it is being late: "no llegaré a
+// tiempo"; with an infinitive it keeps "no me da tiempo a", its object
+// "to" the infinitive's clitic. Thanks from many to you are "gracias".
+TEST(FreedictBuild, PlGram4NotInTimeAndThanks) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie zdążę.", "No llegaré a tiempo."},
+                                     {"Nie zdążyłem na pociąg.", "No llegué a tiempo al tren."},
+                                     {"Myślę, że nie zdążę.", "que no llegaré a tiempo."},
+                                     {"Nie zdążę tego zrobić.", "No me da tiempo a hacerlo."},
+                                     {"Dziękujemy wam za pomoc.", "Gracias por la ayuda."}});
+}
+
+// Quoted words of another language are kept as written; quoted Polish
+// words are translated.
+TEST(FreedictBuild, PlGram4ForeignQuotesKept) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program wyświetla komunikat „file not found”.", "«file not found»"},
+                                     {"Kliknij „Save as” i wybierz folder.", "«Save as»"},
+                                     {"Kliknij „Welcome to the jungle”.", "«Welcome to the jungle»"},
+                                     {"Wpisz „to the end”.", "«to the end»"},
+                                     {"Kliknij przycisk „Zapisz jako”.", "«Guardar como»"}});
+}
