@@ -67,9 +67,10 @@ void TWypowiedzeniePl::RetryCapitalisedUnknowns() {
 void TWypowiedzeniePl::KeepForeignQuotes() {
     static const std::string opening = "\x84\xAB\"";
     static const std::string closing = "\x94\xBB\"";
-    static const std::string english =
-        "<the><a><an><of><to><in><on><at><for><with><by><from><and><or><not><no><is><are><was><were><be><been>"
-        "<can><cannot><will><has><have><do><does><you><your><it><its><this><that><as><all><file><found><error>";
+    static const std::string english = "<the><a><an><of><to><in><on><at><for><with><by><from><and><or>"
+                                       "<not><no><is><are><was><were><be><been><can><cannot><will><has>"
+                                       "<have><do><does><you><your><it><its><this><that><as><all><file>"
+                                       "<found><error>";
     const auto plain = [](const std::string& text) {
         return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '-';
@@ -87,8 +88,8 @@ void TWypowiedzeniePl::KeepForeignQuotes() {
             const bool known = w.Readings.Count() > 0 && !w.Unknown && !w.HasFeature(pl::FUnknownWord);
             unknown = unknown || !known;
             foreign = plain(w.Text) && (!known || IsWordInList(w.Text, english, TCase::Ignore, false));
-            const std::string after =
-                words_.GetPrzedPo(last).After + (last + 1 < n ? words_.GetPrzedPo(last + 1).Before : std::string());
+            const std::string after = words_.GetPrzedPo(last).After +
+                                      (last + 1 < n ? words_.GetPrzedPo(last + 1).Before : std::string());
             if (after.find_first_of(closing) != std::string::npos) {
                 closed = true;
                 break;

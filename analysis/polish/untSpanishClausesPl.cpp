@@ -512,8 +512,8 @@ void TWypowiedzeniePl::SpanishPurposeAfterGoing() {
         if (!LemmaInList(i, going) || !PosCodeIn(i, VerbFormCodes()) || !WordPl(i).OutputOn) continue;
         int k = i + 1;
         while (IsWordIndex(k) &&
-               (WordInList(k, between) || ClassIs(k, PosAdverb) || ClassIs(k, PosPreposition) || WordPl(k).PronounRole == 4 ||
-                (InNominalGroup(k) && GroupOf(k).IsPrepositional())))
+               (WordInList(k, between) || ClassIs(k, PosAdverb) || ClassIs(k, PosPreposition) ||
+                WordPl(k).PronounRole == 4 || (InNominalGroup(k) && GroupOf(k).IsPrepositional())))
             ++k;
         if (!IsWordIndex(k) || !IsInfinitive(k) || LemmaInList(k, going)) continue;
         TWypSlowoPl& purpose = WordPl(k);

@@ -897,7 +897,8 @@ void SiebieAfterPreposition(TWypowiedzeniePl& u) {
     static const std::string siebie = Lit("<siebie><sobie><sobą>", LangPolish);
     static const std::string with = Lit("<z><ze>", LangPolish);
     static const char* const after[] = {"mí", "ti", "sí mismo", "nosotros", "vosotros", "sí mismos"};
-    static const char* const withClitic[] = {"conmigo", "contigo", "consigo", "con nosotros", "con vosotros", "consigo"};
+    static const char* const withClitic[] = {"conmigo",      "contigo",      "consigo",
+                                             "con nosotros", "con vosotros", "consigo"};
     static const std::string withSelf = Lit("ze sobą", LangPolish);
     // What many do "ze sobą" they do with one another ("Rozmawiają ze
     // sobą", "się stykają ze sobą": unos con otros) unless they carry it
