@@ -358,6 +358,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCliticsAgreeWithTheirNoun();
     SpanishPredicateAfterRelativeAgrees();
     SpanishPredicateAgreesWithSubject();
+    SpanishStateParticipleAgrees();
     SpanishSpeakerGenderOfPredicativeNoun();
     SpanishExistentialHaberIsSingular();
     SpanishParticiplesAgreeWithTheirNoun();

@@ -1130,6 +1130,50 @@ void TWypowiedzeniePl::SpanishPredicateAgreesWithSubject() {
     }
 }
 
+// "Ona siedzi w kuchni": a verb said as "estar" with a participle
+// ("siedzieć": estar sentado, "leżeć": estar tumbado) agrees the
+// participle with its subject, "está sentada", "estaban sentados".
+void TWypowiedzeniePl::SpanishStateParticipleAgrees() {
+    static const std::string estar = Lit("estar ", LangSpanish);
+    for (int v = 0; v < words_.WordCount(); ++v) {
+        TWypSlowoPl& w = WordPl(v);
+        if (!PosCodeIn(v, FiniteVerbCodes()) || !w.OutputOn || !w.FixedText.empty() || !InGroup(v)) continue;
+        const std::string said = w.BaseTranslation();
+        if (!said.starts_with(estar)) continue;
+        const std::string participle = said.substr(estar.size());
+        if (participle.find(' ') != std::string::npos || !EndsWithAnyOf(participle, "ado,ido", TCase::Exact)) continue;
+        const int person = w.TargetPerson > 0 ? w.TargetPerson : GroupOf(v).PersonNumber;
+        if (person < 1 || person > 6) continue;
+        const bool plural = person >= 4;
+        // The subject's Spanish gender: its noun's, else the Polish form's
+        // (a pronoun, or none: "Siedziała sama").
+        int polish = GroupOf(v).Gender;
+        int spanish = 0;
+        int first = -1, last = -1;
+        ClauseBounds(v, first, last);
+        for (int k = std::max(first, 0); k <= last; ++k) {
+            if (!InNominalGroup(k) || GroupOf(k).First != k || GroupOf(k).IsPrepositional() ||
+                !GroupOf(k).IsSubjectLike())
+                continue;
+            const int head = LastNounOfGroup(k);
+            if (head >= 0 && WordPl(head).PronounRole == 0 && PosCodeIn(head, NounLikeCodes())) {
+                spanish = WordPl(head).TargetGenderOfSenses();
+            } else if (WordPl(k).PronounRole != 0 && !WordPl(k).FixedText.empty()) {
+                // "ella", "ellas", "nosotras" say it themselves.
+                const std::string& pronoun = WordPl(k).FixedText;
+                spanish = pronoun.ends_with('a') || pronoun.ends_with("as") ? 2 : 1;
+            } else {
+                polish = GroupOf(k).Gender;
+            }
+            break;
+        }
+        const bool feminine = spanish == 2 || (spanish == 0 && polish == 3);
+        if (!feminine && !plural) continue;
+        std::string agreed = participle.substr(0, participle.size() - 1) + (feminine ? "a" : "o") + (plural ? "s" : "");
+        w.RestrictTranslations(said.substr(0, estar.size() - 1) + " *7 " + agreed, false);
+    }
+}
+
 // "Kiedy byłam dzieckiem": a past of the first person in "-łam" says the
 // speaker is a woman, and a noun of a person she was or became is the
 // feminine one ("cuando era niña", "me hice médica"; "profesor" is

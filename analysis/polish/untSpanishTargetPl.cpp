@@ -927,7 +927,7 @@ void SiebieAfterPreposition(TWypowiedzeniePl& u) {
         // Or what is said of it: "Jest dumna z siebie".
         for (int k = first; gender < 0 && k >= 0 && k <= last; ++k)
             if (u.HasFeature(k, pl::FPredicative) && u.InNominalGroup(k)) gender = u.GroupOf(k).Gender;
-        const bool feminine = gender == 2 || gender == 3;
+        const bool feminine = gender == 3;
         // "z" said otherwise keeps its preposition: "dumny z siebie",
         // orgulloso de sí mismo.
         if (joined || (u.WordInList(prep, with) && u.WordPl(prep).BaseTranslation() == "con")) {

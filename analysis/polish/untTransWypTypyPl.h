@@ -322,6 +322,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPotraficBeforeInfinitive();
     void SpanishPurposeAfterGoing();
     void SpanishNotInTime();
+    void SpanishStateParticipleAgrees();
     void SpanishTheMoreTheMore();
     void SpanishMoreThanAnAmount();
     bool SpanishExistentialBe(int i);

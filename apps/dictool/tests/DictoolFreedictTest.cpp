@@ -9035,3 +9035,14 @@ TEST(FreedictBuild, PlGram4ForeignQuotesKept) {
                                      {"Wpisz „to the end”.", "«to the end»"},
                                      {"Kliknij przycisk „Zapisz jako”.", "«Guardar como»"}});
 }
+
+// A verb said as "estar" with a participle agrees the participle with its
+// subject: a woman, the Spanish noun of a counted subject, "ellas".
+TEST(FreedictBuild, PlGram4StateParticipleAgrees) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ona siedzi w kuchni.", "está sentada"},
+                                     {"W sali siedziało dziesięć dzieci.", "estaban sentados diez niños"},
+                                     {"Na ławce siedziały dwie kobiety.", "estaban sentadas"},
+                                     {"One siedzą przy stole.", "están sentadas"},
+                                     {"Siedzę w pracy.", "Estoy sentado"}});
+}
