@@ -9046,3 +9046,15 @@ TEST(FreedictBuild, PlGram4StateParticipleAgrees) {
                                      {"One siedzą przy stole.", "están sentadas"},
                                      {"Siedzę w pracy.", "Estoy sentado"}});
 }
+
+// A capitalised word opening the sentence that the dictionary knows first
+// as a capitalised entry said in lower case in Spanish is the common word;
+// one Spanish writes with a capital, and a name, stay.
+TEST(FreedictBuild, PlGram4CommonNounOpeningTheSentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ryba jest świeża.", "pescado"},
+                                     {"Bóg jest miłością.", "Dios es"},
+                                     {"Niemiec mieszka obok.", "alemán"},
+                                     {"Warszawa jest duża.", "Varsovia"}});
+    ExpectPolishTranslationsLack({{"Ryba jest świeża.", "piscis"}});
+}
