@@ -506,16 +506,26 @@ void TWypowiedzeniePl::SpanishPurposeAfterGoing() {
             "<pobiec><biegać><przybiec><wpaść><wpadać><lecieć><polecieć><przylecieć><wybrać><wybierać>"
             "<udać><podejść><podchodzić><zajść><zajrzeć>",
             LangPolish);
+    // So does a verb of helping, teaching or urging someone to do it:
+    // "Pomóż mi posprzątać", "Ayúdame a limpiar".
+    static const std::string urging =
+        Lit("<pomóc><pomagać><nauczyć><uczyć><zmusić><zmuszać><zaprosić><zapraszać><zachęcić><zachęcać>",
+            LangPolish);
     static const std::string back = Lit("<wrócić><wracać>", LangPolish);
     static const std::string between = Lit("<się><nie><już><też><także><również><jeszcze><tylko>", LangPolish);
     for (int i = 0; i + 1 < words_.WordCount(); ++i) {
-        if (!LemmaInList(i, going) || !PosCodeIn(i, VerbFormCodes()) || !WordPl(i).OutputOn) continue;
+        if (!(LemmaInList(i, going) || LemmaInList(i, urging)) || !PosCodeIn(i, VerbFormCodes()) ||
+            !WordPl(i).OutputOn || WordPl(i).BaseTranslation().ends_with(" a"))
+            continue;
+        // The one helped may stand between: "Pomagam mamie gotować".
+        const bool helping = LemmaInList(i, urging);
         int k = i + 1;
         while (IsWordIndex(k) &&
                (WordInList(k, between) || ClassIs(k, PosAdverb) || ClassIs(k, PosPreposition) ||
-                WordPl(k).PronounRole == 4 || (InNominalGroup(k) && GroupOf(k).IsPrepositional())))
+                WordPl(k).PronounRole == 4 || WordInList(k, "<to><to1><to2>") ||
+                (InNominalGroup(k) && (GroupOf(k).IsPrepositional() || helping))))
             ++k;
-        if (!IsWordIndex(k) || !IsInfinitive(k) || LemmaInList(k, going)) continue;
+        if (!IsWordIndex(k) || !IsInfinitive(k) || (!helping && LemmaInList(k, going))) continue;
         TWypSlowoPl& purpose = WordPl(k);
         if (!purpose.OutputOn || StartsWithText(purpose.FixedText, "a ", TCase::Exact) ||
             StartsWithText(purpose.OuterPrefix, "a ", TCase::Exact) ||
@@ -999,8 +1009,14 @@ void TWypowiedzeniePl::SpanishToBeforeInfinitive() {
             words_.MoveWord(t, p);
             continue;
         }
+        // "Pozwól mi to zrobić": an imperative's own clitic may stand
+        // between, "Déjame hacerlo".
+        const bool imperative = PosCodeIn(p - 1, FiniteVerbCodes()) && InGroup(p - 1) &&
+                                (GroupOf(p - 1).VerbForm == 52 || GroupOf(p - 1).VerbForm == 54 ||
+                                 GroupOf(p - 1).VerbForm == 55);
+        const int verb = WordPl(p).PronounRole == 4 && IsGroupSingle(p) && imperative ? p - 1 : p;
         if (!WordInList(p, openers, true, true) && !WordInList(p, mozna, true) &&
-            !(PosCodeIn(p, FiniteVerbCodes()) && InGroup(p) && GroupOf(p).First == p))
+            !(PosCodeIn(verb, FiniteVerbCodes()) && InGroup(verb) && GroupOf(verb).First == verb))
             continue;
         w.OutputOn = 0;
         WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;

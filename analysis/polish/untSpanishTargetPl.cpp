@@ -783,8 +783,19 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
         if (u.IsInfinitive(k)) return k;
     }
     if (host(before)) return before;
-    if (u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return -1;
     int after = i + 1;
+    if (u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) {
+        // "Przestań mnie denerwować": an imperative said with its
+        // preposition ("dejar de") leaves the pronoun to the infinitive
+        // after it, "Deja de enfadarme", not "deja de mí".
+        const bool imperative = u.InGroup(before) && (u.GroupOf(before).VerbForm == 52 ||
+                                                      u.GroupOf(before).VerbForm == 54 ||
+                                                      u.GroupOf(before).VerbForm == 55);
+        if (imperative && u.IsInfinitive(after) &&
+            u.WordPl(before).BaseTranslation().find(' ') != std::string::npos)
+            return after;
+        return -1;
+    }
     while (u.IsWordIndex(after) && (u.ClassIs(after, PosAdverb) || u.WordPl(after).PronounRole == 4)) ++after;
     if (u.PosCodeIs(after, 90) && u.IsInfinitive(after + 1)) return after + 1;
     return host(after) ? after : -1;

@@ -8960,8 +8960,24 @@ TEST(FreedictBuild, PlGram4PurposeAfterGoing) {
                                      {"Przyjdź zjeść obiad.", "Ven a "},
                                      {"Poszedł do sklepu kupić chleb.", "a la tienda a comprar pan"},
                                      {"Chcę pójść popływać.", "Quiero ir a nadar."},
-                                     {"Wrócił zabrać klucze.", "Volvió para "}});
-    ExpectPolishTranslationsLack({{"Zaczynam pracować o ósmej.", "a a "}, {"Idę do pracy.", " a a"}});
+                                     {"Wrócił zabrać klucze.", "Volvió para "},
+                                     {"Pomóż mi posprzątać kuchnię.", "Ayúdame a limpiar"},
+                                     {"Pomagam mamie gotować.", "a mamá a cocinar"},
+                                     {"Zmusił mnie wyjść.", "Me obligó a salir."}});
+    ExpectPolishTranslationsLack({{"Zaczynam pracować o ósmej.", "a a "}, {"Idę do pracy.", " a a"},
+                                  {"Pomogła mi posprzątać kuchnię.", "a a "}});
+}
+
+// The object of an infinitive after an imperative is joined to the
+// infinitive when the imperative is said with its preposition or has its
+// own clitic: "Deja de enfadarme", "Déjame hacerlo".
+TEST(FreedictBuild, PlGram4CliticOfTheInfinitiveAfterAnImperative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przestań mnie denerwować.", "Deja de enfadarme."},
+                                     {"Przestańcie nas okłamywać.", "Dejad de mentirnos."},
+                                     {"Pozwól mi to zrobić.", "Déjame hacerlo."},
+                                     {"Pomóż mi to zrobić.", "Ayúdame a hacerlo."},
+                                     {"Chcę to zrobić.", "Quiero hacerlo."}});
 }
 
 // "zostać" with the instrumental: what one will be or wants to be is
