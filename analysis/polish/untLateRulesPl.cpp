@@ -329,6 +329,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishDropEchoingTo();
     SpanishDeQueAfterItsVerb();
     SpanishQueAfterWanting();
+    SpanishWaitingUntil();
     SpanishMiecBeforeInfinitive();
     SpanishPotraficBeforeInfinitive();
     SpanishPurposeAfterGoing();

@@ -467,6 +467,20 @@ void TWypowiedzeniePl::SpanishQueAfterWanting() {
     }
 }
 
+// "Poczekam, aż wrócisz": what one waits for is "a que" with no comma
+// before it ("Esperaré a que vuelvas"), not "hasta que".
+void TWypowiedzeniePl::SpanishWaitingUntil() {
+    static const std::string waiting = Lit("<czekać><poczekać><zaczekać>", LangPolish);
+    static const std::string az = Lit("aż", LangPolish);
+    for (int i = 2; i < words_.WordCount(); ++i) {
+        if (!WordIs(i, az, true) || !WordIs(i - 1, ",") || !WordPl(i).FixedText.empty() || !WordPl(i).OutputOn)
+            continue;
+        if (!GovernedAcrossComma(i, waiting, true)) continue;
+        WordPl(i).FixedText = "a que";
+        WordPl(i - 1).OutputOn = 0;
+    }
+}
+
 // "mieć" before an infinitive is what is to be done: "Plik ma być
 // zapisany", "el archivo debe guardarse"; "Co mam zrobić?", "¿qué debo
 // hacer?". "tener" alone would leave "tiene ser".

@@ -794,6 +794,12 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
         if (imperative && u.IsInfinitive(after) &&
             u.WordPl(before).BaseTranslation().find(' ') != std::string::npos)
             return after;
+        // Nor does a phrase of its own take it ("Mam nadzieję cię zobaczyć",
+        // "Espero verte"), nor a coming back for something ("Wrócił je
+        // zabrać", "Volvió para llevarlas").
+        if (u.IsInfinitive(after) && (u.WordPl(before).Text.find(' ') != std::string::npos ||
+                                      u.LemmaInList(before, Lit("<wrócić><wracać>", LangPolish))))
+            return after;
         return -1;
     }
     while (u.IsWordIndex(after) && (u.ClassIs(after, PosAdverb) || u.WordPl(after).PronounRole == 4)) ++after;

@@ -322,6 +322,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPotraficBeforeInfinitive();
     void SpanishPurposeAfterGoing();
     void SpanishNotInTime();
+    void SpanishWaitingUntil();
     void SpanishStateParticipleAgrees();
     void SpanishTheMoreTheMore();
     void SpanishMoreThanAnAmount();

@@ -8977,7 +8977,19 @@ TEST(FreedictBuild, PlGram4CliticOfTheInfinitiveAfterAnImperative) {
                                      {"Przestańcie nas okłamywać.", "Dejad de mentirnos."},
                                      {"Pozwól mi to zrobić.", "Déjame hacerlo."},
                                      {"Pomóż mi to zrobić.", "Ayúdame a hacerlo."},
+                                     {"Pomóż mi go znaleźć.", "Ayúdame a encontrarlo."},
+                                     {"Mam nadzieję cię zobaczyć.", "Espero verte."},
+                                     {"Wrócił je zabrać.", "Volvió para llevarlas."},
                                      {"Chcę to zrobić.", "Quiero hacerlo."}});
+}
+
+// What one waits for is "a que" with no comma before it; a staying until
+// keeps "hasta que".
+TEST(FreedictBuild, PlGram4WaitingUntil) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Poczekam, aż wrócisz.", "Esperaré a que vuelvas."},
+                                     {"Czekam, aż przyjdziesz.", "Espero a que vengas."},
+                                     {"Zostanę, aż skończysz.", "hasta que termines"}});
 }
 
 // "zostać" with the instrumental: what one will be or wants to be is
