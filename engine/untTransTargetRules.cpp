@@ -456,11 +456,19 @@ void TCustomWypowiedzenie::SpanishEnclitics() {
     for (int i = 0; i + 1 < words.WordCount(); ++i) {
         TCustomWypSlowo& verb = words.GetWord(i);
         TCustomWypSlowo& pronoun = words.GetWord(i + 1);
-        const std::string& v = verb.OutputText;
         const std::string& p = pronoun.OutputText;
-        if (!IsPolishCliticVerbCode(verb.PosCode) || pronoun.PronounRole != 4 || v.empty() ||
+        if (!IsPolishCliticVerbCode(verb.PosCode) || pronoun.PronounRole != 4 || verb.OutputText.empty() ||
             !IsWordInList(p, clitics, TCase::Ignore, false))
             continue;
+        // The preposition an infinitive of purpose is said with stays before
+        // it: "ayúdame a encontrarlo", "vino para llevarlo".
+        std::string lead;
+        for (const char* before : {"a ", "para "})
+            if (verb.OutputText.starts_with(before) && verb.OutputText.size() > std::string_view(before).size()) {
+                lead = before;
+                break;
+            }
+        const std::string v = verb.OutputText.substr(lead.size());
         TCustomWypGrupa& g = verb.GetGroup();
         const int form = g.IsDefault() ? 0 : g.VerbForm;
         const int personNumber = g.IsDefault() ? 0 : g.PersonNumber;
@@ -485,7 +493,7 @@ void TCustomWypowiedzenie::SpanishEnclitics() {
                 continue;
             }
             const std::string first = v.substr(0, blank);
-            verb.OutputText = SpanishWithCliticAccent(first, first + p) + v.substr(blank);
+            verb.OutputText = lead + SpanishWithCliticAccent(first, first + p) + v.substr(blank);
             pronoun.OutputText.clear();
             continue;
         }
@@ -500,7 +508,7 @@ void TCustomWypowiedzenie::SpanishEnclitics() {
         } else {
             joined = SpanishWithCliticAccent(v, v + p);
         }
-        verb.OutputText = joined;
+        verb.OutputText = lead + joined;
         pronoun.OutputText.clear();
     }
 }

@@ -57,6 +57,58 @@ void TWypowiedzeniePl::RetryCapitalisedUnknowns() {
     }
     KeepCapitalAbbreviations();
     KeepFolderLabels();
+    KeepForeignQuotes();
+}
+
+// Quoted words of another language ("komunikat „file not found”") are kept
+// as written: read word by word as Polish they would come out as nonsense.
+// A quote is taken for foreign when its words are plain Latin letters, one
+// at least is in no dictionary and each of the others is in no dictionary
+// or a common English word; a quote with a Polish letter is never foreign.
+void TWypowiedzeniePl::KeepForeignQuotes() {
+    static const std::string opening = "\x84\xAB\"";
+    static const std::string closing = "\x94\xBB\"";
+    static const std::string english = "<the><a><an><of><to><in><on><at><for><with><by><from><and><or>"
+                                       "<not><no><is><are><was><were><be><been><can><cannot><will><has>"
+                                       "<have><do><does><you><your><it><its><this><that><as><all><file>"
+                                       "<found><error>";
+    const auto plain = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'' || c == '-';
+        });
+    };
+    const int n = words_.WordCount();
+    for (int first = 0; first < n; ++first) {
+        const std::string before = (first > 0 ? words_.GetPrzedPo(first - 1).After : std::string()) +
+                                   words_.GetPrzedPo(first).Before;
+        if (before.find_first_of(opening) == std::string::npos) continue;
+        int last = first;
+        bool closed = false, unknown = false, foreign = true;
+        for (; last < n && foreign; ++last) {
+            TWypSlowoPl& w = WordPl(last);
+            const bool known = w.Readings.Count() > 0 && !w.Unknown && !w.HasFeature(pl::FUnknownWord);
+            unknown = unknown || !known;
+            foreign = plain(w.Text) && (!known || IsWordInList(w.Text, english, TCase::Ignore, false));
+            const std::string after = words_.GetPrzedPo(last).After +
+                                      (last + 1 < n ? words_.GetPrzedPo(last + 1).Before : std::string());
+            if (after.find_first_of(closing) != std::string::npos) {
+                closed = true;
+                break;
+            }
+        }
+        if (!closed || !foreign || !unknown || last == first) {
+            first = std::max(first, last);
+            continue;
+        }
+        for (int k = first; k <= last; ++k) {
+            TWypSlowoPl& w = WordPl(k);
+            // A word the rules know by its text ("to") keeps it fixed.
+            if (w.Readings.Count() > 0) w.FixedText = w.Text;
+            w.Readings.Clear();
+            for (int f : {pl::FUnknownWord, pl::FKeptUntranslated, pl::FNoReadings}) w.SetFeature(f);
+        }
+        first = last;
+    }
 }
 
 // A folder of the desktop named by its label, capitalised, after "folder" or

@@ -433,6 +433,20 @@ void TWypowiedzeniePl::ChooseSpanishRemainMeaning(int i) {
     const bool adjective = IsAdjectivePhrase(n) && GroupCaseMeets(n, "15AE", false);
     const bool instrumental = AnyInClause(i, [&](int k) { return GroupCaseMeets(k, "5E", false); });
     if (!predicative && !adjective && !instrumental) w.RestrictTranslations(dative ? "quedar *8" : "quedarse *8", false);
+    // What one will be or wants to be is "ser" ("Zostanę strażakiem": seré
+    // bombero; "Chcę zostać lekarzem": quiero ser médico); a change already
+    // made keeps "convertirse en" ("Został nauczycielem").
+    const int form = InVerbalGroup(i) ? GroupOf(i).VerbForm : 0;
+    if (instrumental && !adjective && (IsInfinitive(i) || form == 3)) {
+        // The becoming the collocations chose goes, or both would be offered.
+        for (int r = 0; r < w.Readings.Count(); ++r) {
+            TTransSlownikSlowo& entry = w.Readings.Get(r).Entry;
+            for (int sub = 0; sub < entry.SubRecords.Count(); ++sub)
+                for (int k = 0; k < entry.SubRecords.Get(sub)->Meanings.Count(); ++k)
+                    entry.SubRecords.Get(sub)->Meanings.Get(k)->Chosen = false;
+        }
+        w.RestrictTranslations("ser *8", false);
+    }
 }
 
 void TWypowiedzeniePl::ChooseRussianTargetMeaning(int i) {

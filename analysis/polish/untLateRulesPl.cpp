@@ -329,8 +329,11 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishDropEchoingTo();
     SpanishDeQueAfterItsVerb();
     SpanishQueAfterWanting();
+    SpanishWaitingUntil();
     SpanishMiecBeforeInfinitive();
     SpanishPotraficBeforeInfinitive();
+    SpanishPurposeAfterGoing();
+    SpanishNotInTime();
     SpanishTheMoreTheMore();
     SpanishMoreThanAnAmount();
     SpanishTopAndBottomOfAThing();
@@ -356,6 +359,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCliticsAgreeWithTheirNoun();
     SpanishPredicateAfterRelativeAgrees();
     SpanishPredicateAgreesWithSubject();
+    SpanishStateParticipleAgrees();
     SpanishSpeakerGenderOfPredicativeNoun();
     SpanishExistentialHaberIsSingular();
     SpanishParticiplesAgreeWithTheirNoun();
@@ -728,8 +732,11 @@ void TWypowiedzeniePl::SpanishCountedSubjects() {
         g.SetType(6);
         const auto a = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "a");
         if (a != g.BeforeTexts.end()) g.BeforeTexts.erase(a);
-        WordPl(v).ControllerPerson = 6;
-        WordPl(v).TargetPerson = 6;
+        // A Spanish noun of one number for many ("dużo ludzi": mucha gente)
+        // keeps its verb in the singular: "Vino mucha gente".
+        const int person = g.TargetNumber == 1 ? 3 : 6;
+        WordPl(v).ControllerPerson = person;
+        WordPl(v).TargetPerson = person;
     }
 }
 

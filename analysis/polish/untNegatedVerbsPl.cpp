@@ -72,7 +72,9 @@ void TWypowiedzeniePl::ResolveToAndPronouns() {
     static const std::string possessives = Lit("<mój><twój><wasz><nasz><ten><tamten>", LangPolish);
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
-        if (WordIs(i, "to")) {
+        if (WordPl(i).HasFeature(pl::FKeptUntranslated)) {
+            continue;
+        } else if (WordIs(i, "to")) {
             ResolveTo(i);
         } else if (WordIs(i, "Ci") || (WordIs(i, "ci") && WordPl(i).SentenceStart)) {
             ResolveCapitalCi(i);

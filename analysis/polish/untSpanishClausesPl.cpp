@@ -467,6 +467,20 @@ void TWypowiedzeniePl::SpanishQueAfterWanting() {
     }
 }
 
+// "Poczekam, aż wrócisz": what one waits for is "a que" with no comma
+// before it ("Esperaré a que vuelvas"), not "hasta que".
+void TWypowiedzeniePl::SpanishWaitingUntil() {
+    static const std::string waiting = Lit("<czekać><poczekać><zaczekać>", LangPolish);
+    static const std::string az = Lit("aż", LangPolish);
+    for (int i = 2; i < words_.WordCount(); ++i) {
+        if (!WordIs(i, az, true) || !WordIs(i - 1, ",") || !WordPl(i).FixedText.empty() || !WordPl(i).OutputOn)
+            continue;
+        if (!GovernedAcrossComma(i, waiting, true)) continue;
+        WordPl(i).FixedText = "a que";
+        WordPl(i - 1).OutputOn = 0;
+    }
+}
+
 // "mieć" before an infinitive is what is to be done: "Plik ma być
 // zapisany", "el archivo debe guardarse"; "Co mam zrobić?", "¿qué debo
 // hacer?". "tener" alone would leave "tiene ser".
@@ -493,6 +507,77 @@ void TWypowiedzeniePl::SpanishPotraficBeforeInfinitive() {
         const bool speaking = person == 1 || person == 2 || person == 4 || person == 5;
         WordPl(i).RestrictTranslations(speaking || LemmaMatches(i, Lit("umieć", LangPolish)) ? "saber *6" : "poder *6",
                                        false);
+    }
+}
+
+// "Idziemy kupić chleb": a verb of going or coming takes the infinitive of
+// its purpose with "a" ("vamos a comprar pan", "ven a comer", "fue a la
+// tienda a comprar pan"); the place it goes to may stand between them.
+void TWypowiedzeniePl::SpanishPurposeAfterGoing() {
+    static const std::string going =
+        Lit("<iść><pójść><chodzić><przyjść><przychodzić><jechać><pojechać><jeździć><przyjechać><przyjeżdżać>"
+            "<wyjść><wychodzić><wyjechać><wyjeżdżać><wrócić><wracać><zejść><schodzić><wejść><wchodzić><biec>"
+            "<pobiec><biegać><przybiec><wpaść><wpadać><lecieć><polecieć><przylecieć><wybrać><wybierać>"
+            "<udać><podejść><podchodzić><zajść><zajrzeć>",
+            LangPolish);
+    // So does a verb of helping, teaching or urging someone to do it:
+    // "Pomóż mi posprzątać", "Ayúdame a limpiar".
+    static const std::string urging =
+        Lit("<pomóc><pomagać><nauczyć><uczyć><zmusić><zmuszać><zaprosić><zapraszać><zachęcić><zachęcać>",
+            LangPolish);
+    static const std::string back = Lit("<wrócić><wracać>", LangPolish);
+    static const std::string between = Lit("<się><nie><już><też><także><również><jeszcze><tylko>", LangPolish);
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        if (!(LemmaInList(i, going) || LemmaInList(i, urging)) || !PosCodeIn(i, VerbFormCodes()) ||
+            !WordPl(i).OutputOn || WordPl(i).BaseTranslation().ends_with(" a"))
+            continue;
+        // The one helped may stand between: "Pomagam mamie gotować".
+        const bool helping = LemmaInList(i, urging);
+        int k = i + 1;
+        while (IsWordIndex(k) &&
+               (WordInList(k, between) || ClassIs(k, PosAdverb) || ClassIs(k, PosPreposition) ||
+                WordPl(k).PronounRole == 4 || WordInList(k, "<to><to1><to2>") ||
+                (InNominalGroup(k) && (GroupOf(k).IsPrepositional() || helping))))
+            ++k;
+        if (!IsWordIndex(k) || !IsInfinitive(k) || (!helping && LemmaInList(k, going))) continue;
+        TWypSlowoPl& purpose = WordPl(k);
+        if (!purpose.OutputOn || StartsWithText(purpose.FixedText, "a ", TCase::Exact) ||
+            StartsWithText(purpose.OuterPrefix, "a ", TCase::Exact) ||
+            StartsWithText(purpose.OuterPrefix, "para ", TCase::Exact))
+            continue;
+        // "volver a" + infinitive says doing again: coming back for
+        // something is "para" ("Volvió para llevarse las llaves").
+        purpose.OuterPrefix = (LemmaInList(i, back) ? "para " : "a ") + purpose.OuterPrefix;
+    }
+}
+
+// "Nie zdążę zrobić" is "no me da tiempo a hacer"; with no infinitive to
+// take the "a" it is being late itself: "Nie zdążę.", "No llegaré a
+// tiempo."; "Nie zdążyłem na pociąg.", "No llegué a tiempo al tren."
+void TWypowiedzeniePl::SpanishNotInTime() {
+    static const std::string present = Lit("no me da tiempo a", LangSpanish);
+    static const std::string past = Lit("no me dio tiempo a", LangSpanish);
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn || !w.FixedText.empty()) continue;
+        const std::string said = w.BaseTranslation();
+        if (said != present && said != past) continue;
+        bool infinitive = false;
+        for (int k = i + 1; k <= ClauseLast(i) && !infinitive; ++k) infinitive = IsInfinitive(k);
+        if (infinitive) {
+            // "Nie zdążę tego zrobić": the thing not done in time is the
+            // infinitive's clitic, "no me da tiempo a hacerlo".
+            const int t = i + 1;
+            if (WordInList(t, Lit("<to><tego>", LangPolish), true) && IsNominalGroupSingle(t) && IsInfinitive(t + 1) &&
+                WordPl(t).OutputOn && WordPl(t + 1).OutputOn) {
+                WordPl(t).OutputOn = 0;
+                WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;
+            }
+            continue;
+        }
+        const bool capital = w.SentenceStart || w.CapitalInitial;
+        const std::string text = said == present ? "no llegaré a tiempo" : "no llegué a tiempo";
+        w.FixedText = Lit((capital ? "N" : "n") + text.substr(1), LangSpanish);
     }
 }
 
@@ -938,8 +1023,14 @@ void TWypowiedzeniePl::SpanishToBeforeInfinitive() {
             words_.MoveWord(t, p);
             continue;
         }
+        // "Pozwól mi to zrobić": an imperative's own clitic may stand
+        // between, "Déjame hacerlo".
+        const bool imperative = PosCodeIn(p - 1, FiniteVerbCodes()) && InGroup(p - 1) &&
+                                (GroupOf(p - 1).VerbForm == 52 || GroupOf(p - 1).VerbForm == 54 ||
+                                 GroupOf(p - 1).VerbForm == 55);
+        const int verb = WordPl(p).PronounRole == 4 && IsGroupSingle(p) && imperative ? p - 1 : p;
         if (!WordInList(p, openers, true, true) && !WordInList(p, mozna, true) &&
-            !(PosCodeIn(p, FiniteVerbCodes()) && InGroup(p) && GroupOf(p).First == p))
+            !(PosCodeIn(verb, FiniteVerbCodes()) && InGroup(verb) && GroupOf(verb).First == verb))
             continue;
         w.OutputOn = 0;
         WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;
@@ -1066,6 +1157,50 @@ void TWypowiedzeniePl::SpanishPredicateAgreesWithSubject() {
         // configuración): its number is left as it was.
         if (WordPl(head).HasFeature(pl::FPluralOnly)) continue;
         AgreePredicateWith(i, gender, said == 1 || said == 2 ? said : SpanishNumberOfNoun(head));
+    }
+}
+
+// "Ona siedzi w kuchni": a verb said as "estar" with a participle
+// ("siedzieć": estar sentado, "leżeć": estar tumbado) agrees the
+// participle with its subject, "está sentada", "estaban sentados".
+void TWypowiedzeniePl::SpanishStateParticipleAgrees() {
+    static const std::string estar = Lit("estar ", LangSpanish);
+    for (int v = 0; v < words_.WordCount(); ++v) {
+        TWypSlowoPl& w = WordPl(v);
+        if (!PosCodeIn(v, FiniteVerbCodes()) || !w.OutputOn || !w.FixedText.empty() || !InGroup(v)) continue;
+        const std::string said = w.BaseTranslation();
+        if (!said.starts_with(estar)) continue;
+        const std::string participle = said.substr(estar.size());
+        if (participle.find(' ') != std::string::npos || !EndsWithAnyOf(participle, "ado,ido", TCase::Exact)) continue;
+        const int person = w.TargetPerson > 0 ? w.TargetPerson : GroupOf(v).PersonNumber;
+        if (person < 1 || person > 6) continue;
+        const bool plural = person >= 4;
+        // The subject's Spanish gender: its noun's, else the Polish form's
+        // (a pronoun, or none: "Siedziała sama").
+        int polish = GroupOf(v).Gender;
+        int spanish = 0;
+        int first = -1, last = -1;
+        ClauseBounds(v, first, last);
+        for (int k = std::max(first, 0); k <= last; ++k) {
+            if (!InNominalGroup(k) || GroupOf(k).First != k || GroupOf(k).IsPrepositional() ||
+                !GroupOf(k).IsSubjectLike())
+                continue;
+            const int head = LastNounOfGroup(k);
+            if (head >= 0 && WordPl(head).PronounRole == 0 && PosCodeIn(head, NounLikeCodes())) {
+                spanish = WordPl(head).TargetGenderOfSenses();
+            } else if (WordPl(k).PronounRole != 0 && !WordPl(k).FixedText.empty()) {
+                // "ella", "ellas", "nosotras" say it themselves.
+                const std::string& pronoun = WordPl(k).FixedText;
+                spanish = pronoun.ends_with('a') || pronoun.ends_with("as") ? 2 : 1;
+            } else {
+                polish = GroupOf(k).Gender;
+            }
+            break;
+        }
+        const bool feminine = spanish == 2 || (spanish == 0 && polish == 3);
+        if (!feminine && !plural) continue;
+        std::string agreed = participle.substr(0, participle.size() - 1) + (feminine ? "a" : "o") + (plural ? "s" : "");
+        w.RestrictTranslations(said.substr(0, estar.size() - 1) + " *7 " + agreed, false);
     }
 }
 

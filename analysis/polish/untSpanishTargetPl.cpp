@@ -796,6 +796,17 @@ int VerbOfPronoun(TWypowiedzeniePl& u, int i) {
     return v;
 }
 
+// "Poprosiłem go o pomoc", "Zapytaj ją": the person asked is the Polish
+// accusative but the Spanish indirect object, "Le pedí ayuda",
+// "Pregúntale".
+bool AskedPersonIsDative(TWypowiedzeniePl& u, int v) {
+    static const std::string asking = Lit("<prosić><poprosić><pytać><zapytać><spytać><uczyć><nauczyć>", LangPolish);
+    static const std::string askingEs = Lit("<pedir><preguntar><enseñar>", LangSpanish);
+    if (!u.IsWordIndex(v) || !u.PosCodeIn(v, TWypowiedzeniePl::VerbFormCodes())) return false;
+    const std::string es = u.WordPl(v).BaseTranslation();
+    return u.LemmaInList(v, asking) || u.WordInList(v, asking) || InList(es.substr(0, es.find(' ')), askingEs);
+}
+
 // "Zadzwoń do mnie", "Czekam na ciebie", "Tęsknię za tobą": a personal
 // pronoun after "do", "na" or "za" that Spanish says with "a" (a dative) or
 // with no preposition (a direct object) is the verb's clitic, "Llámame",
@@ -848,8 +859,25 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
         if (u.IsInfinitive(k)) return k;
     }
     if (host(before)) return before;
-    if (u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return -1;
     int after = i + 1;
+    if (u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) {
+        // "Przestań mnie denerwować": an imperative said with its
+        // preposition ("dejar de") leaves the pronoun to the infinitive
+        // after it, "Deja de enfadarme", not "deja de mí".
+        const bool imperative = u.InGroup(before) && (u.GroupOf(before).VerbForm == 52 ||
+                                                      u.GroupOf(before).VerbForm == 54 ||
+                                                      u.GroupOf(before).VerbForm == 55);
+        if (imperative && u.IsInfinitive(after) &&
+            u.WordPl(before).BaseTranslation().find(' ') != std::string::npos)
+            return after;
+        // Nor does a phrase of its own take it ("Mam nadzieję cię zobaczyć",
+        // "Espero verte"), nor a coming back for something ("Wrócił je
+        // zabrać", "Volvió para llevarlas").
+        if (u.IsInfinitive(after) && (u.WordPl(before).Text.find(' ') != std::string::npos ||
+                                      u.LemmaInList(before, Lit("<wrócić><wracać>", LangPolish))))
+            return after;
+        return -1;
+    }
     while (u.IsWordIndex(after) && (u.ClassIs(after, PosAdverb) || u.WordPl(after).PronounRole == 4)) ++after;
     if (u.PosCodeIs(after, 90) && u.IsInfinitive(after + 1)) return after + 1;
     return host(after) ? after : -1;
@@ -951,6 +979,63 @@ void SobieAsReflexiveClitic(TWypowiedzeniePl& u) {
         u.GroupOf(s).Cases = "3";
         w.PronounRole = 4;
         w.FixedText = clitics[person - 1];
+    }
+}
+
+// "dla siebie", "o sobie", "ze sobą": the reflexive after a preposition is
+// the subject's own person, "para mí", "de ti", "consigo"; "sí mismo" fits
+// only a third person ("Kupiłem to dla siebie": Lo compré para mí). "ze
+// sobą" of many stays as the dictionary has it ("entre sí", one another).
+void SiebieAfterPreposition(TWypowiedzeniePl& u) {
+    static const std::string siebie = Lit("<siebie><sobie><sobą>", LangPolish);
+    static const std::string with = Lit("<z><ze>", LangPolish);
+    static const char* const after[] = {"mí", "ti", "sí mismo", "nosotros", "vosotros", "sí mismos"};
+    static const char* const withClitic[] = {"conmigo",      "contigo",      "consigo",
+                                             "con nosotros", "con vosotros", "consigo"};
+    static const std::string withSelf = Lit("ze sobą", LangPolish);
+    // What many do "ze sobą" they do with one another ("Rozmawiają ze
+    // sobą", "się stykają ze sobą": unos con otros) unless they carry it
+    // along ("Mamy ze sobą mapę": con nosotros).
+    static const std::string carrying =
+        Lit("<brać><wziąć><zabrać><zabierać><mieć><nosić><nieść><przynieść><przynosić><przywieźć><przywozić>"
+            "<wozić><wieźć><zawieźć><zanieść><zanosić>",
+            LangPolish);
+    for (int s = 0; s < u.Words().WordCount(); ++s) {
+        TWypSlowoPl& w = u.WordPl(s);
+        const int prep = s - 1;
+        const bool joined = u.WordIs(s, withSelf, true);
+        if (!w.OutputOn || !w.FixedText.empty() ||
+            !(joined || (u.WordInList(s, siebie) && u.ClassIs(prep, PosPreposition))))
+            continue;
+        const int verb = u.FindPredicate(s);
+        if (verb < 0 || !u.InGroup(verb)) continue;
+        const int person = u.GroupOf(verb).PersonNumber;
+        if (person < 1 || person > 6) continue;
+        // The subject's gender: its group in the clause, else the past form.
+        int gender = u.GroupOf(verb).Gender;
+        int first = -1, last = -1;
+        u.ClauseBounds(s, first, last);
+        for (int k = first; k >= 0 && k < s; ++k)
+            if (u.InNominalGroup(k) && u.GroupTypeIs(k, 6) && u.GroupOf(k).Gender >= 0) gender = u.GroupOf(k).Gender;
+        // Or what is said of it: "Jest dumna z siebie".
+        for (int k = first; gender < 0 && k >= 0 && k <= last; ++k)
+            if (u.HasFeature(k, pl::FPredicative) && u.InNominalGroup(k)) gender = u.GroupOf(k).Gender;
+        const bool feminine = gender == 3;
+        // "z" said otherwise keeps its preposition: "dumny z siebie",
+        // orgulloso de sí mismo.
+        if (joined || (u.WordInList(prep, with) && u.WordPl(prep).BaseTranslation() == "con")) {
+            if (person >= 4 && !u.LemmaInList(verb, carrying)) continue;
+            if (!joined) u.WordPl(prep).OutputOn = 0;
+            w.FixedText = withClitic[person - 1];
+        } else {
+            std::string text = Lit(after[person - 1], LangSpanish);
+            if (feminine && person >= 3) {
+                const std::size_t o = text.ends_with('o') ? text.size() - 1 : text.size() - 2;
+                text[o] = 'a';
+            }
+            w.FixedText = text;
+        }
+        w.PronounRole = 3;
     }
 }
 
@@ -1846,6 +1931,7 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
     PrepositionalPronounsAsClitics(*this);
     ToAsObjectClitic(*this);
     SobieAsReflexiveClitic(*this);
+    SiebieAfterPreposition(*this);
     const std::vector<std::string>& families = pl::PronounFamilies();
     const int american = Settings().EsTekstWyjsciowy;
     const int count = words_.WordCount();
@@ -1878,7 +1964,8 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
             } else if (role == 4) {
                 // The clitic or "a" + pronoun stands in place of the "a" of
                 // the case step.
-                const bool dative = g.Cases.find_first_of("3C") != std::string::npos;
+                const bool dative = g.Cases.find_first_of("3C") != std::string::npos ||
+                                    AskedPersonIsDative(*this, VerbOfPronoun(*this, i));
                 const auto a = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "a");
                 if (dative && g.HasFeature(pl::GCasePreposition) && a != g.BeforeTexts.end()) {
                     g.BeforeTexts.erase(a);

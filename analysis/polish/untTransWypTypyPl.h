@@ -320,6 +320,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishParticiplesAgreeWithTheirNoun();
     bool ParticipleAfterAQuoteAgrees(int p);
     void SpanishPotraficBeforeInfinitive();
+    void SpanishPurposeAfterGoing();
+    void SpanishNotInTime();
+    void SpanishWaitingUntil();
+    void SpanishStateParticipleAgrees();
     void SpanishTheMoreTheMore();
     void SpanishMoreThanAnAmount();
     bool SpanishExistentialBe(int i);
@@ -343,6 +347,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The rule steps, in the order of the analysis.
     void SplitContractedPrepositions();
     void RetryCapitalisedUnknowns();
+    void KeepForeignQuotes();
     void KeepCapitalAbbreviations();
     void KeepFolderLabels();
     void PreselectNalezyJe();

@@ -260,6 +260,10 @@ bool TWypowiedzeniePl::IsPredicativeNominal(int i) {
     static const std::string modals = Lit("<musieć><powinien><móc><potrafić><może1><mieć>", LangPolish);
     if (LemmaMatches(v, Lit("zostać", LangPolish)) && GroupTypeIs(v, 2)) return false;
     if (PosCodeIn(v, FiniteVerbCodes()) && LemmaInList(v, copulas)) return true;
+    // "Chcę zostać lekarzem": what one wants or hopes to become is said of
+    // the subject whatever verb the infinitive hangs on.
+    if (IsInfinitive(v) && LemmaInList(v, Lit("<zostać><zostawać>", LangPolish)) && HasCommonChars(cases, "5E"))
+        return true;
     if (!WordIs(v, Lit("być", LangPolish))) return false;
     const int d = NearestCodeInSet(v, VerbFormCodes(), false, true);
     return PosCodeIn(d, FiniteVerbCodes()) && LemmaInList(d, modals);

@@ -567,7 +567,24 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
     // 6. A capitalised or upper-case word whose first entry is of low
     // priority (a proper name that is also a common word) is looked up
     // again in lower case.
-    if (found && !noPreparation && Readings.Get(0).Entry.Attributes.Has(pl::EntryLowPriority)) {
+    // So is a capitalised word opening the sentence that the dictionary
+    // knows first as a capitalised entry of its own said in lower case in
+    // Spanish ("Ryba", the sign of the zodiac, "piscis"): "Ryba jest świeża"
+    // is the fish. A name Spanish writes with a capital stays ("Bóg": Dios),
+    // and so does a name of the names dictionary ("Polska").
+    const auto spanishInLowerCase = [&](const TZnaczenie& r) {
+        const TTransSlownikPodrekord* sub = r.Entry.SubRecords.Get(0);
+        const TTransSlownikZnaczenie* sense = sub ? sub->Meanings.Get(0) : nullptr;
+        const std::string said = sense ? sense->Text() : std::string();
+        return !said.empty() && !IsLangUpper(static_cast<std::uint8_t>(said[0]), TargetLang);
+    };
+    const bool capitalEntryAtStart = found && SentenceStart != 0 &&
+                                     (Readings.Get(0).DictionaryType == d.MainView.DictType ||
+                                      Readings.Get(0).DictionaryType == d.SecondMainView.DictType) &&
+                                     DetectCaseStyle(Readings.Get(0).Lemma) == CaseStyleCapitalised &&
+                                     spanishInLowerCase(Readings.Get(0));
+    if (found && !noPreparation &&
+        (Readings.Get(0).Entry.Attributes.Has(pl::EntryLowPriority) || capitalEntryAtStart)) {
         const TCaseStyle style = DetectCaseStyle(form);
         if (style == 0 || style == 1) {
             Readings.Get(0).Priority = 0;

@@ -9333,4 +9333,139 @@ TEST(FreedictBuild, PlVocab17SmallWordsOfTalk) {
     ExpectPolishTranslationsContain({{"Napijesz się kawki?", "caf"},
                                      {"Kotek śpi na kanapie.", "El gatito duerme"},
                                      {"Weź parasolkę.", "paraguas"}});
+// A verb of going or coming takes the infinitive of its purpose with "a",
+// also past the place it goes to; coming back for something is "para",
+// since "volver a" says doing again.
+TEST(FreedictBuild, PlGram4PurposeAfterGoing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Idziemy kupić chleb.", "Vamos a comprar pan."},
+                                     {"Jutro pójdę odwiedzić babcię.", "iré a visitar"},
+                                     {"Przyjdź zjeść obiad.", "Ven a "},
+                                     {"Poszedł do sklepu kupić chleb.", "a la tienda a comprar pan"},
+                                     {"Chcę pójść popływać.", "Quiero ir a nadar."},
+                                     {"Wrócił zabrać klucze.", "Volvió para "},
+                                     {"Pomóż mi posprzątać kuchnię.", "Ayúdame a limpiar"},
+                                     {"Pomagam mamie gotować.", "a mamá a cocinar"},
+                                     {"Zmusił mnie wyjść.", "Me obligó a salir."}});
+    ExpectPolishTranslationsLack({{"Zaczynam pracować o ósmej.", "a a "}, {"Idę do pracy.", " a a"},
+                                  {"Pomogła mi posprzątać kuchnię.", "a a "}});
+}
+
+// The object of an infinitive after an imperative is joined to the
+// infinitive when the imperative is said with its preposition or has its
+// own clitic: "Deja de enfadarme", "Déjame hacerlo".
+TEST(FreedictBuild, PlGram4CliticOfTheInfinitiveAfterAnImperative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przestań mnie denerwować.", "Deja de enfadarme."},
+                                     {"Przestańcie nas okłamywać.", "Dejad de mentirnos."},
+                                     {"Pozwól mi to zrobić.", "Déjame hacerlo."},
+                                     {"Pomóż mi to zrobić.", "Ayúdame a hacerlo."},
+                                     {"Pomóż mi go znaleźć.", "Ayúdame a encontrarlo."},
+                                     {"Mam nadzieję cię zobaczyć.", "Espero verte."},
+                                     {"Wrócił je zabrać.", "Volvió para llevarlas."},
+                                     {"Chcę to zrobić.", "Quiero hacerlo."}});
+}
+
+// What one waits for is "a que" with no comma before it; a staying until
+// keeps "hasta que".
+TEST(FreedictBuild, PlGram4WaitingUntil) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Poczekam, aż wrócisz.", "Esperaré a que vuelvas."},
+                                     {"Czekam, aż przyjdziesz.", "Espero a que vengas."},
+                                     {"Zostanę, aż skończysz.", "hasta que termines"}});
+}
+
+// "zostać" with the instrumental: what one will be or wants to be is
+// "ser" with the bare noun, a change already made "convertirse en"; with
+// no instrumental it is staying.
+TEST(FreedictBuild, PlGram4BecomingWithZostac) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Chcę zostać lekarzem.", "Quiero ser médico."},
+                                     {"Zostanę strażakiem.", "Seré bombero."},
+                                     {"Ona chce zostać piosenkarką.", "quiere ser cantante"},
+                                     {"Mój brat został nauczycielem.", "se convirtió en profesor"},
+                                     {"Zostanę w domu.", "Me quedaré en casa."}});
+    ExpectPolishTranslationsLack({{"Chcę zostać lekarzem.", "con"}, {"Zostanę strażakiem.", "{"}});
+}
+
+// The person asked is the Polish accusative but the Spanish indirect
+// object: "le", "les"; a verb of seeing keeps the direct "lo".
+TEST(FreedictBuild, PlGram4PersonAskedIsDative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Poprosiłem go o pomoc.", "Le pedí ayuda."},
+                                     {"Zapytaj ją.", "Pregúntale."},
+                                     {"Zapytam ich jutro.", "Les preguntaré"},
+                                     {"Widzę go.", "Lo veo."},
+                                     {"Zaprosiłem ją na kolację.", "La invité"}});
+}
+
+// A counted subject of a neuter singular Polish verb: the Spanish verb
+// agrees with the Spanish noun, singular for "gente".
+TEST(FreedictBuild, PlGram4CountedSubjectAgrees) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyszło dużo ludzi.", "Vino mucha gente."},
+                                     {"Przyszło pięć osób.", "Vinieron cinco personas."},
+                                     {"Przyjechało kilku gości.", "Llegaron"}});
+}
+
+// The reflexive after a preposition is the subject's person; "ze sobą" of
+// one who takes something along is "conmigo", "contigo", "consigo", of
+// many who do something together it stays "unos con otros".
+TEST(FreedictBuild, PlGram4ReflexiveAfterPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kupiłem to dla siebie.", "para mí."},
+                                     {"Zrób coś dla siebie.", "para ti."},
+                                     {"Ona zawsze mówi o sobie.", "sí misma"},
+                                     {"Jest dumna z siebie.", "de sí misma"},
+                                     {"Weź parasol ze sobą.", "contigo"},
+                                     {"Zabrała dzieci ze sobą.", "consigo"},
+                                     {"Mamy ze sobą mapę.", "con nosotros"},
+                                     {"Oni rozmawiają ze sobą.", "unos con otros"}});
+    ExpectPolishTranslationsLack({{"Myślę tylko o sobie.", "sí mismo"}});
+}
+
+// "nie zdążę" with no infinitive after it is being late: "no llegaré a
+// tiempo"; with an infinitive it keeps "no me da tiempo a", its object
+// "to" the infinitive's clitic. Thanks from many to you are "gracias".
+TEST(FreedictBuild, PlGram4NotInTimeAndThanks) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie zdążę.", "No llegaré a tiempo."},
+                                     {"Nie zdążyłem na pociąg.", "No llegué a tiempo al tren."},
+                                     {"Myślę, że nie zdążę.", "que no llegaré a tiempo."},
+                                     {"Nie zdążę tego zrobić.", "No me da tiempo a hacerlo."},
+                                     {"Dziękujemy wam za pomoc.", "Gracias por la ayuda."}});
+}
+
+// Quoted words of another language are kept as written; quoted Polish
+// words are translated.
+TEST(FreedictBuild, PlGram4ForeignQuotesKept) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program wyświetla komunikat „file not found”.", "«file not found»"},
+                                     {"Kliknij „Save as” i wybierz folder.", "«Save as»"},
+                                     {"Kliknij „Welcome to the jungle”.", "«Welcome to the jungle»"},
+                                     {"Wpisz „to the end”.", "«to the end»"},
+                                     {"Kliknij przycisk „Zapisz jako”.", "«Guardar como»"}});
+}
+
+// A verb said as "estar" with a participle agrees the participle with its
+// subject: a woman, the Spanish noun of a counted subject, "ellas".
+TEST(FreedictBuild, PlGram4StateParticipleAgrees) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ona siedzi w kuchni.", "está sentada"},
+                                     {"W sali siedziało dziesięć dzieci.", "estaban sentados diez niños"},
+                                     {"Na ławce siedziały dwie kobiety.", "estaban sentadas"},
+                                     {"One siedzą przy stole.", "están sentadas"},
+                                     {"Siedzę w pracy.", "Estoy sentado"}});
+}
+
+// A capitalised word opening the sentence that the dictionary knows first
+// as a capitalised entry said in lower case in Spanish is the common word;
+// one Spanish writes with a capital, and a name, stay.
+TEST(FreedictBuild, PlGram4CommonNounOpeningTheSentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ryba jest świeża.", "pescado"},
+                                     {"Bóg jest miłością.", "Dios es"},
+                                     {"Niemiec mieszka obok.", "alemán"},
+                                     {"Warszawa jest duża.", "Varsovia"}});
+    ExpectPolishTranslationsLack({{"Ryba jest świeża.", "piscis"}});
 }
