@@ -8949,3 +8949,27 @@ TEST(FreedictBuild, PlVocab16Travelling) {
                                      {"Zostawiłem bagaż w przechowalni.", "consigna"},
                                      {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
 }
+
+// Right after a relative "que" a second-person form that is also a plural
+// noun (buscas, marcas, causas) is the clause's verb: a noun there would
+// want its article. A comparative "que" keeps the noun.
+TEST(FreedictBuild, Mine17RelativeClauseVerbOverNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El archivo que buscas no existe.", "którego szukasz"},
+                                      {"El número que marcas no existe.", "zaznaczasz"},
+                                      {"El problema que causas es grave.", "powodujesz"},
+                                      {"Lo que buscas está en la mesa.", "szukasz"},
+                                      {"Es más caro que pasas.", "rodzynki"}});
+}
+
+// "tak" before a describing word says how much (tan), not in what way; a
+// span booked or planned is "na" and the accusative in Polish.
+TEST(FreedictBuild, Mine17HowMuchAndSpansBooked) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Film był tak nudny, że zasnąłem.", "tan aburrida que"},
+                                     {"To jest tak proste.", "tan sencillo"},
+                                     {"Zrób to tak jak ja.", "tal como"}});
+    ExpectSpanishTranslationsContain({{"Reservé una habitación para tres noches.", "na trzy noce"},
+                                      {"Necesito el coche para una semana.", "na tydzień"},
+                                      {"Compré flores para mi madre.", "dla mojej matki"}});
+}
