@@ -8973,3 +8973,12 @@ TEST(FreedictBuild, Mine17HowMuchAndSpansBooked) {
                                       {"Necesito el coche para una semana.", "na tydzień"},
                                       {"Compré flores para mi madre.", "dla mojej matki"}});
 }
+
+// A Spanish singular whose Polish noun has only a plural takes a plural
+// verb also when it follows the verb, as the thing felt or liked does.
+TEST(FreedictBuild, Mine17PluralOnlyNounAfterItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me duele la espalda.", "Bolą mnie plecy"},
+                                      {"Me interesa la información.", "Interesują mnie informacje"},
+                                      {"Me duele la cabeza.", "Boli mnie głowa"}});
+}
