@@ -1394,6 +1394,13 @@ bool TWypowiedzenieEs::EncliticOfOwnPerson(int b, int a) {
         v = FindGroup(GroupOf(a).First - 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false,
                       false);
         if (!IsWordIndex(v) || PersonSetOf(v, true).Empty()) return true;
+        // Under a verb of liking the one who likes does it ("me gusta
+        // levantarme temprano": lubię wstawać): the clitic before that verb
+        // is the infinitive's own person.
+        const int first = GroupOf(v).First;
+        if (LemmaInList(GroupOf(v).Last, ES_LIT("<gustar><encantar><apetecer><costar><molestar><interesar><importar>")) &&
+            WordInList(first - 1, "<me><te><nos><os>", true) && WordIs(first - 1, Word(b).Text, true))
+            return true;
     }
     return PersonsMatch(b, v, true, true, true);
 }

@@ -8982,3 +8982,12 @@ TEST(FreedictBuild, Mine17PluralOnlyNounAfterItsVerb) {
                                       {"Me interesa la información.", "Interesują mnie informacje"},
                                       {"Me duele la cabeza.", "Boli mnie głowa"}});
 }
+
+// Under a verb of liking the one who likes does what the infinitive says:
+// its clitic is the infinitive's own reflexive, not an object.
+TEST(FreedictBuild, Mine17ReflexiveInfinitiveUnderLiking) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me gusta levantarme temprano.", "Lubię wstawać"},
+                                      {"Nos gusta quedarnos en casa.", "Lubimy zostawać"},
+                                      {"Te gusta verme.", "mnie widzieć"}});
+}
