@@ -325,6 +325,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // "zostać" and the perfective participle ("fue escrita": została
     // napisana); the present keeps "być" ("es usado": jest używany).
     void MarkSerPassive();
+    // A present after "si" whose main clause is in the future is put in the
+    // Polish future.
+    void MarkConditionsOfFuture();
     void SetGroupCases();
     void SetNominalCase(int a);
     void AgreeWithFirstNoun(int j);

@@ -8991,3 +8991,12 @@ TEST(FreedictBuild, Mine17ReflexiveInfinitiveUnderLiking) {
                                       {"Nos gusta quedarnos en casa.", "Lubimy zostawać"},
                                       {"Te gusta verme.", "mnie widzieć"}});
 }
+
+// A condition of one's own plans, or of a day named, is itself to come and
+// takes the Polish future; a condition in help text keeps its present.
+TEST(FreedictBuild, Mine17ConditionOfAPlan) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si llueve el sábado, nos quedaremos en casa.", "Jeśli będzie padać w sobotę"},
+                                      {"Nos quedaremos en casa si llueve.", "jeśli będzie padać"},
+                                      {"Si el archivo existe, se sobrescribirá.", "Jeśli plik istnieje"}});
+}
