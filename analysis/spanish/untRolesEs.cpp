@@ -68,6 +68,7 @@ void TWypowiedzenieEs::AssignRoles() {
     }
     if (!anyImperative) anyImperative = MarkFamiliarImperatives();
     if (anyImperative && TargetLang == LangPolish) AddressTheReader();
+    if (TargetLang == LangPolish) SpeakerOfOwnTimes();
     if (TargetLang == LangPolish) AddressImpliedUsted(anyImperative);
     if (TargetLang == LangPolish && !anyImperative) AskUstedPolitely();
     if (TargetLang == LangPolish)
@@ -338,6 +339,48 @@ void TWypowiedzenieEs::AddressTheReader() {
         }
         Word(v).SourcePerson = 2;
         GroupOf(v).PersonNumber = 2;
+    }
+}
+
+// "Te llamaré en cuanto llegue": a form of the first or third person with
+// no subject, in a clause of time or condition beside a clause of the
+// speaker's own, is the speaker's too (gdy tylko przyjadę), not the
+// reader's nor someone else's.
+void TWypowiedzenieEs::SpeakerOfOwnTimes() {
+    const int n = words_.WordCount();
+    int speaker = -1;
+    for (int v = 0; v < n && speaker < 0; ++v)
+        if (IsVerbalGroupFirst(v) && GroupOf(v).PersonNumber == 1 && !PersonSetOf(v, true).Has(3) &&
+            es::CodeIn(Word(v).PosCode, 81, 179))
+            speaker = v;
+    if (speaker < 0) return;
+    for (int v = 0; v < n; ++v) {
+        if (!IsVerbalGroupFirst(v) || v == speaker || GroupOf(v).PersonNumber != 3 || !PersonSetOf(v, true).Has(1) ||
+            !es::CodeIn(Word(v).PosCode, 81, 179) || WordInList(v - 1, "<se><le><les><me><te><nos><os>", true))
+            continue;
+        const int k = SkipAdverbs(SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward),
+                                  TSearchDirection::Backward);
+        // Waiting "until" or acting "before" is mostly about someone else.
+        if (!WordInList(k, ES_LIT("<si><cuando><en cuanto><tan pronto como><una vez que>"), true))
+            continue;
+        // The clause beside it must be the speaker's: the nearest verb
+        // before "si" or after the time clause.
+        int nearest = -1;
+        for (int j = k - 1; j >= 0 && nearest < 0; --j)
+            if (IsVerbalGroupFirst(j)) nearest = j;
+        for (int j = GroupOf(v).Last + 1; j < n && nearest < 0; ++j)
+            if (IsVerbalGroupFirst(j)) nearest = j;
+        if (nearest != speaker) continue;
+        int from, to;
+        ClauseStretch(v, from, to);
+        bool subject = false;
+        for (int j = from; j <= to && !subject; ++j)
+            subject = InNominalGroup(j) && GroupOf(j).IsSubjectLike();
+        if (subject) continue;
+        Word(v).SourcePerson = 1;
+        Word(v).FeatureSetA = TCodeSet();
+        GroupOf(v).PersonNumber = 1;
+        GroupOf(v).PersonCodes = TCodeSet();
     }
 }
 

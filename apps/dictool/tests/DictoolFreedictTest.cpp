@@ -9000,3 +9000,14 @@ TEST(FreedictBuild, Mine17ConditionOfAPlan) {
                                       {"Nos quedaremos en casa si llueve.", "jeśli będzie padać"},
                                       {"Si el archivo existe, se sobrescribirá.", "Jeśli plik istnieje"}});
 }
+
+// A subjectless first-or-third form in a clause of time or condition beside
+// the speaker's own clause is the speaker's; beside an instruction it stays
+// the reader's, and waiting "until" is about someone else.
+TEST(FreedictBuild, Mine17SpeakerOfOwnTimeClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Te llamaré en cuanto llegue al aeropuerto.", "gdy tylko przyjadę"},
+                                      {"Cuando llegue a casa, te llamaré.", "Kiedy przyjadę"},
+                                      {"Cuando termine, pulse Aceptar.", "Kiedy zakończysz"},
+                                      {"Esperaré hasta que vuelva.", "aż wróci"}});
+}
