@@ -348,6 +348,32 @@ void TWypowiedzenieEs::AddressTheReader() {
 // reader's nor someone else's.
 void TWypowiedzenieEs::SpeakerOfOwnTimes() {
     const int n = words_.WordCount();
+    // "Quería darte las gracias": a sentence that speaks to "tú" and names
+    // no one else tells of the speaker when its first-or-third form has no
+    // subject (chciałem ci podziękować).
+    bool toYou = false;
+    bool others = false;
+    for (int j = 0; j < n; ++j) {
+        toYou = toYou || WordInList(j, ES_LIT("<te><ti><contigo><tu><tus>"), true);
+        others = others || HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
+                 WordInList(j, ES_LIT("<él><ella><ellos><ellas><usted><ustedes><se><le><les>"), true);
+    }
+    if (toYou && !others)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !PersonSetOf(v, true).Has(1) ||
+                !es::CodeIn(Word(v).PosCode, 81, 179))
+                continue;
+            int from, to;
+            ClauseStretch(v, from, to);
+            bool subject = false;
+            for (int j = from; j <= to && !subject; ++j)
+                subject = InNominalGroup(j) && GroupOf(j).IsSubjectLike();
+            if (subject) continue;
+            Word(v).SourcePerson = 1;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 1;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
     int speaker = -1;
     for (int v = 0; v < n && speaker < 0; ++v)
         if (IsVerbalGroupFirst(v) && GroupOf(v).PersonNumber == 1 && !PersonSetOf(v, true).Has(3) &&

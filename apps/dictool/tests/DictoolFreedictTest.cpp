@@ -9009,5 +9009,9 @@ TEST(FreedictBuild, Mine17SpeakerOfOwnTimeClause) {
     ExpectSpanishTranslationsContain({{"Te llamaré en cuanto llegue al aeropuerto.", "gdy tylko przyjadę"},
                                       {"Cuando llegue a casa, te llamaré.", "Kiedy przyjadę"},
                                       {"Cuando termine, pulse Aceptar.", "Kiedy zakończysz"},
-                                      {"Esperaré hasta que vuelva.", "aż wróci"}});
+                                      {"Esperaré hasta que vuelva.", "aż wróci"},
+                                      // Speaking to "tú" with no one else named.
+                                      {"Tenía ganas de verte.", "Miałem ochotę"},
+                                      {"Juan te quería mucho.", "Jan cię kochał"},
+                                      {"Quería comprar pan.", "Chciał kupić"}});
 }
