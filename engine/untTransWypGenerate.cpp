@@ -2,6 +2,7 @@
 // the first source that gives each (the candidate, the word, its
 // controller, the groups its group links to), and the call of the target
 // language's form generator with the rules of the language pair around it.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -457,13 +458,14 @@ std::string TCustomWypSlowa::GenerateForm(int wordIndex, int candidateIndex, int
         // has only a plural (la gente: ludzie, la información: informacje)
         // takes a plural verb.
         if (source == LangSpanish && target == LangPolish && person == 3 && w.TargetPerson < 1 &&
-            controllerNumber == 2 && numberFrom >= 0 && numberFrom < wordIndex && groupOf(numberFrom).Number == 1 &&
+            controllerNumber == 2 && numberFrom >= 0 && numberFrom != wordIndex && groupOf(numberFrom).Number == 1 &&
             groupOf(numberFrom).TargetNumber == 2) {
-            // Only the subject right before its verb, "no", "se" or an object
+            // Only the subject right before its verb, or right after it ("me
+            // duele la espalda": bolą mnie plecy), "no", "se" or an object
             // pronoun between: not a relative clause's antecedent nor the
             // subject of an earlier clause.
             bool adjacent = true;
-            for (int k = numberFrom + 1; k < wordIndex && adjacent; ++k)
+            for (int k = std::min(numberFrom, wordIndex) + 1; k < std::max(numberFrom, wordIndex) && adjacent; ++k)
                 adjacent = &GetWord(k).GetGroup() == &groupOf(numberFrom) || &GetWord(k).GetGroup() == &w.GetGroup() ||
                            IsWordInList(GetWord(k).Text, Lit("<no><se><lo><la><le><los><las><les><me><te><nos><ya>", LangSpanish),
                                         TCase::Ignore, false);

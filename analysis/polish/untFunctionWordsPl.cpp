@@ -209,7 +209,18 @@ void TWypowiedzeniePl::ResolveFrenchNie(int i) {
     }
 }
 
-void TWypowiedzeniePl::ResolveTak(int i) { WordPl(i).SetText(IsStandaloneAnswer(i) ? "tak1" : "tak2"); }
+void TWypowiedzeniePl::ResolveTak(int i) {
+    TWypSlowoPl& w = WordPl(i);
+    w.SetText(IsStandaloneAnswer(i) ? "tak1" : "tak2");
+    // Before a describing word "tak" says how much, not in what way ("tak
+    // ciekawa, że…": tan interesante que…); words of amount and time have
+    // their own Spanish form (tanto, tanto tiempo) and keep the general one.
+    static const std::string amounts =
+        Lit("<dużo><wiele><bardzo><mało><długo><często><samo><jak><zwany><zwana><zwane><więc>", LangPolish);
+    if (TargetLang == LangSpanish && w.FixedText.empty() && (ClassIs(i + 1, PosAdjective) || ClassIs(i + 1, PosAdverb)) &&
+        !WordInList(i + 1, amounts, true))
+        w.FixedText = "tan";
+}
 
 void TWypowiedzeniePl::ResolveJe(int i) {
     static const std::string pronouns =

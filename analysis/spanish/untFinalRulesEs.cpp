@@ -92,6 +92,41 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
     }
 }
 
+// A condition of what one plans, or of a day named, is itself to come:
+// Polish puts it in the future too ("Si llueve, nos quedaremos": jeśli
+// będzie padać, zostaniemy). A condition of an instruction or of what holds
+// now keeps its present.
+void TWypowiedzenieEs::MarkConditionsOfFuture() {
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        if (!IsVerbalGroupFirst(i) || Word(i).SourceTense != 1 || GroupOf(i).First != GroupOf(i).Last ||
+            Word(i).TargetTense > 0 || !PosCodeIn(i, es::FiniteVerbCodes()))
+            continue;
+        const int c = SkipAdverbs(SkipListWords(i - 1, es::NoAndClitics, TSearchDirection::Backward),
+                                  TSearchDirection::Backward);
+        if (!WordIs(SkipListWords(c, es::NoAndClitics, TSearchDirection::Backward), "si", true)) continue;
+        // The main clause: after the condition's comma, or before "si".
+        int main = -1;
+        for (int k = GroupOf(i).Last + 1; IsWordIndex(k) && main < 0; ++k) {
+            if (WordInList(k, "<.><;><:><!><?>", true)) break;
+            if (IsVerbalGroupFirst(k) && WordInList(SkipListWords(k - 1, es::NoAndClitics, TSearchDirection::Backward), "<,>", true))
+                main = k;
+        }
+        if (main < 0)
+            for (int k = c - 1; IsWordIndex(k) && main < 0; --k) {
+                if (WordInList(k, "<.><;><:><!><?><,>", true)) break;
+                if (IsVerbalGroupFirst(k)) main = k;
+            }
+        if (main < 0 || Word(main).SourceTense != 4) continue;
+        // Only plans of one's own or a day named: help text states its
+        // conditions in the present ("si el archivo existe, se sobrescribirá").
+        bool named = GroupOf(main).PersonNumber == 1 || GroupOf(main).PersonNumber == 4;
+        for (int k = i + 1; IsWordIndex(k) && !named && !WordInList(k, "<,><.><;>", true); ++k)
+            named = LemmaInList(k, ES_LIT("<mañana><lunes><martes><miércoles><jueves><viernes><sábado><domingo>"
+                                          "<fin de semana><esta noche><la semana que viene><el año que viene>"));
+        if (named) Word(i).TargetTense = 3;
+    }
+}
+
 void TWypowiedzenieEs::MarkSerPassive() {
     if (TargetLang != LangPolish) return;
     for (int i = 0; i < words_.WordCount(); ++i) {
@@ -142,6 +177,7 @@ void TWypowiedzenieEs::MarkAspect() {
                         : -1;
             }
         }
+    if (TargetLang == LangPolish) MarkConditionsOfFuture();
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (!InVerbalGroup(i)) {

@@ -473,6 +473,11 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             Word(a + 1).TargetCase = 2;
         }
     } else if (WordIs(a, "para", true)) {
+        // A span booked or planned is "na" and the accusative ("una
+        // habitación para tres noches": pokój na trzy noce).
+        if ((HasFeature(a + 1, es::FNumberWord) || PosCodeIs(a + 1, 215) || WordInList(a + 1, "<un><una>", true)) &&
+            LemmaInList(a + 2, ES_LIT("<noche><día><semana><mes><año><hora><minuto>")))
+            w.RestrictTranslations("na $4", false);
         if (free && infinitive(a + 1)) {
             // After a noun with no verb before it, the purpose names what the
             // thing is for: "do" and the verbal noun ("teclas para activar

@@ -379,8 +379,16 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
                                         !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes()) &&
                                         PosCodeIn(i - 2, es::NounCodes()) &&
                                         PosCodeIn(i - 3, es::CodeRanges({{31, 69}, {216, 216}}));
+        // Right after a relative "que" that follows its noun ("el archivo
+        // que buscas", "lo que cuentas") a bare form is the clause's verb: a
+        // noun there would want its article.
+        const bool afterRelative =
+            !w.CapitalInitial &&
+            ((WordInList(i - 1, "<que>", true) &&
+              (PosCodeIn(i - 2, es::NounCodes()) || WordInList(i - 2, "<lo><la><los><las>", true))) ||
+             (IsWordIndex(i - 1) && Word(i - 1).Text.ends_with(" que")));
         const bool verbal = !nominal && !clitic &&
-                            (joinedVerb || PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
+                            (joinedVerb || afterRelative || PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
                              (PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())) ||
                             afterDescribedNoun);
         // "la siguiente vez que la abra": after "que", "si" or "cuando" an

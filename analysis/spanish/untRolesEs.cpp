@@ -68,6 +68,7 @@ void TWypowiedzenieEs::AssignRoles() {
     }
     if (!anyImperative) anyImperative = MarkFamiliarImperatives();
     if (anyImperative && TargetLang == LangPolish) AddressTheReader();
+    if (TargetLang == LangPolish) SpeakerOfOwnTimes();
     if (TargetLang == LangPolish) AddressImpliedUsted(anyImperative);
     if (TargetLang == LangPolish && !anyImperative) AskUstedPolitely();
     if (TargetLang == LangPolish)
@@ -340,6 +341,74 @@ void TWypowiedzenieEs::AddressTheReader() {
         }
         Word(v).SourcePerson = 2;
         GroupOf(v).PersonNumber = 2;
+    }
+}
+
+// "Te llamaré en cuanto llegue": a form of the first or third person with
+// no subject, in a clause of time or condition beside a clause of the
+// speaker's own, is the speaker's too (gdy tylko przyjadę), not the
+// reader's nor someone else's.
+void TWypowiedzenieEs::SpeakerOfOwnTimes() {
+    const int n = words_.WordCount();
+    // "Quería darte las gracias": a sentence that speaks to "tú" and names
+    // no one else tells of the speaker when its first-or-third form has no
+    // subject (chciałem ci podziękować).
+    bool toYou = false;
+    bool others = false;
+    for (int j = 0; j < n; ++j) {
+        toYou = toYou || WordInList(j, ES_LIT("<te><ti><contigo><tu><tus>"), true);
+        others = others || HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
+                 WordInList(j, ES_LIT("<él><ella><ellos><ellas><usted><ustedes><se><le><les>"), true);
+    }
+    if (toYou && !others)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !PersonSetOf(v, true).Has(1) ||
+                !es::CodeIn(Word(v).PosCode, 81, 179))
+                continue;
+            int from, to;
+            ClauseStretch(v, from, to);
+            bool subject = false;
+            for (int j = from; j <= to && !subject; ++j)
+                subject = InNominalGroup(j) && GroupOf(j).IsSubjectLike();
+            if (subject) continue;
+            Word(v).SourcePerson = 1;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 1;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
+    int speaker = -1;
+    for (int v = 0; v < n && speaker < 0; ++v)
+        if (IsVerbalGroupFirst(v) && GroupOf(v).PersonNumber == 1 && !PersonSetOf(v, true).Has(3) &&
+            es::CodeIn(Word(v).PosCode, 81, 179))
+            speaker = v;
+    if (speaker < 0) return;
+    for (int v = 0; v < n; ++v) {
+        if (!IsVerbalGroupFirst(v) || v == speaker || GroupOf(v).PersonNumber != 3 || !PersonSetOf(v, true).Has(1) ||
+            !es::CodeIn(Word(v).PosCode, 81, 179) || WordInList(v - 1, "<se><le><les><me><te><nos><os>", true))
+            continue;
+        const int k = SkipAdverbs(SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward),
+                                  TSearchDirection::Backward);
+        // Waiting "until" or acting "before" is mostly about someone else.
+        if (!WordInList(k, ES_LIT("<si><cuando><en cuanto><tan pronto como><una vez que>"), true))
+            continue;
+        // The clause beside it must be the speaker's: the nearest verb
+        // before "si" or after the time clause.
+        int nearest = -1;
+        for (int j = k - 1; j >= 0 && nearest < 0; --j)
+            if (IsVerbalGroupFirst(j)) nearest = j;
+        for (int j = GroupOf(v).Last + 1; j < n && nearest < 0; ++j)
+            if (IsVerbalGroupFirst(j)) nearest = j;
+        if (nearest != speaker) continue;
+        int from, to;
+        ClauseStretch(v, from, to);
+        bool subject = false;
+        for (int j = from; j <= to && !subject; ++j)
+            subject = InNominalGroup(j) && GroupOf(j).IsSubjectLike();
+        if (subject) continue;
+        Word(v).SourcePerson = 1;
+        Word(v).FeatureSetA = TCodeSet();
+        GroupOf(v).PersonNumber = 1;
+        GroupOf(v).PersonCodes = TCodeSet();
     }
 }
 
@@ -1404,6 +1473,13 @@ bool TWypowiedzenieEs::EncliticOfOwnPerson(int b, int a) {
         v = FindGroup(GroupOf(a).First - 1, TGroupKindSet::Of({1}), TGroupTypeSet(), TSearchDirection::Backward, false,
                       false);
         if (!IsWordIndex(v) || PersonSetOf(v, true).Empty()) return true;
+        // Under a verb of liking the one who likes does it ("me gusta
+        // levantarme temprano": lubię wstawać): the clitic before that verb
+        // is the infinitive's own person.
+        const int first = GroupOf(v).First;
+        if (LemmaInList(GroupOf(v).Last, ES_LIT("<gustar><encantar><apetecer><costar><molestar><interesar><importar>")) &&
+            WordInList(first - 1, "<me><te><nos><os>", true) && WordIs(first - 1, Word(b).Text, true))
+            return true;
     }
     return PersonsMatch(b, v, true, true, true);
 }

@@ -209,6 +209,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // the command ("Si tiene dudas, consulte": Jeśli masz wątpliwości), and
     // "le" of a verb that lets, helps or advises is the reader, whom Polish
     // leaves unsaid ("Esta opción le permite elegir": pozwala wybrać).
+    // A subjectless first-or-third form in a clause of time or condition
+    // beside the speaker's own clause is the speaker's.
+    void SpeakerOfOwnTimes();
     void AddressImpliedUsted(bool commands);
     void AskUstedPolitely();
     bool PressesKey(int k);
@@ -327,6 +330,9 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // "zostać" and the perfective participle ("fue escrita": została
     // napisana); the present keeps "być" ("es usado": jest używany).
     void MarkSerPassive();
+    // A present after "si" whose main clause is in the future is put in the
+    // Polish future.
+    void MarkConditionsOfFuture();
     void SetGroupCases();
     void SetNominalCase(int a);
     void AgreeWithFirstNoun(int j);

@@ -9468,4 +9468,68 @@ TEST(FreedictBuild, PlGram4CommonNounOpeningTheSentence) {
                                      {"Niemiec mieszka obok.", "alemán"},
                                      {"Warszawa jest duża.", "Varsovia"}});
     ExpectPolishTranslationsLack({{"Ryba jest świeża.", "piscis"}});
+// Right after a relative "que" a second-person form that is also a plural
+// noun (buscas, marcas, causas) is the clause's verb: a noun there would
+// want its article. A comparative "que" keeps the noun.
+TEST(FreedictBuild, Mine17RelativeClauseVerbOverNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El archivo que buscas no existe.", "którego szukasz"},
+                                      {"El número que marcas no existe.", "zaznaczasz"},
+                                      {"El problema que causas es grave.", "powodujesz"},
+                                      {"Lo que buscas está en la mesa.", "szukasz"},
+                                      {"Es más caro que pasas.", "rodzynki"}});
+}
+
+// "tak" before a describing word says how much (tan), not in what way; a
+// span booked or planned is "na" and the accusative in Polish.
+TEST(FreedictBuild, Mine17HowMuchAndSpansBooked) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Film był tak nudny, że zasnąłem.", "tan aburrida que"},
+                                     {"To jest tak proste.", "tan sencillo"},
+                                     {"Zrób to tak jak ja.", "tal como"}});
+    ExpectSpanishTranslationsContain({{"Reservé una habitación para tres noches.", "na trzy noce"},
+                                      {"Necesito el coche para una semana.", "na tydzień"},
+                                      {"Compré flores para mi madre.", "dla mojej matki"}});
+}
+
+// A Spanish singular whose Polish noun has only a plural takes a plural
+// verb also when it follows the verb, as the thing felt or liked does.
+TEST(FreedictBuild, Mine17PluralOnlyNounAfterItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me duele la espalda.", "Bolą mnie plecy"},
+                                      {"Me interesa la información.", "Interesują mnie informacje"},
+                                      {"Me duele la cabeza.", "Boli mnie głowa"}});
+}
+
+// Under a verb of liking the one who likes does what the infinitive says:
+// its clitic is the infinitive's own reflexive, not an object.
+TEST(FreedictBuild, Mine17ReflexiveInfinitiveUnderLiking) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Me gusta levantarme temprano.", "Lubię wstawać"},
+                                      {"Nos gusta quedarnos en casa.", "Lubimy zostawać"},
+                                      {"Te gusta verme.", "mnie widzieć"}});
+}
+
+// A condition of one's own plans, or of a day named, is itself to come and
+// takes the Polish future; a condition in help text keeps its present.
+TEST(FreedictBuild, Mine17ConditionOfAPlan) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Si llueve el sábado, nos quedaremos en casa.", "Jeśli będzie padać w sobotę"},
+                                      {"Nos quedaremos en casa si llueve.", "jeśli będzie padać"},
+                                      {"Si el archivo existe, se sobrescribirá.", "Jeśli plik istnieje"}});
+}
+
+// A subjectless first-or-third form in a clause of time or condition beside
+// the speaker's own clause is the speaker's; beside an instruction it stays
+// the reader's, and waiting "until" is about someone else.
+TEST(FreedictBuild, Mine17SpeakerOfOwnTimeClause) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Te llamaré en cuanto llegue al aeropuerto.", "gdy tylko przyjadę"},
+                                      {"Cuando llegue a casa, te llamaré.", "Kiedy przyjadę"},
+                                      {"Cuando termine, pulse Aceptar.", "Kiedy zakończysz"},
+                                      {"Esperaré hasta que vuelva.", "aż wróci"},
+                                      // Speaking to "tú" with no one else named.
+                                      {"Tenía ganas de verte.", "Miałem ochotę"},
+                                      {"Juan te quería mucho.", "Jan cię kochał"},
+                                      {"Quería comprar pan.", "Chciał kupić"}});
 }
