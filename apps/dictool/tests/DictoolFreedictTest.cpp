@@ -9070,6 +9070,8 @@ TEST(FreedictBuild, EsGram9GenderOfTheImpliedSpeaker) {
          {"María llegó tarde y tuve que esperarla.", "Maria spóźniła się i musiałem zaczekać na nią."},
          {"Estoy cansada porque dormí poco.", "Jestem zmęczona, ponieważ spałam mało."},
          {"Ana, ¿compraste el pan?", "Anna, czy kupiłaś chleb?"}});
+}
+
 // "na" right after a noun that takes it says what the thing is for, and a
 // noun of action there is the action itself ("tiempo para leer"); a noun of
 // another noun leaves "na" to the verb.
@@ -9167,6 +9169,8 @@ TEST(FreedictBuild, PlArt9MoneyIsOneAmount) {
                                      {"Wydałem wszystkie pieniądze.", "todo el dinero"},
                                      {"Wydałam dużo pieniędzy na książki.", "dinero en libros"},
                                      {"To strata prawdziwych pieniędzy.", "dinero verdadero"}});
+}
+
 // Verbs with a prefix that the free source lacks, whose look-up fell back on
 // the bare verb (przyprowadzić: conducir, przeszkodzić: perjudicar,
 // zaginąć: morir) or found nothing; "kolejny raz" is once more.
@@ -9333,6 +9337,8 @@ TEST(FreedictBuild, PlVocab17SmallWordsOfTalk) {
     ExpectPolishTranslationsContain({{"Napijesz się kawki?", "caf"},
                                      {"Kotek śpi na kanapie.", "El gatito duerme"},
                                      {"Weź parasolkę.", "paraguas"}});
+}
+
 // A verb of going or coming takes the infinitive of its purpose with "a",
 // also past the place it goes to; coming back for something is "para",
 // since "volver a" says doing again.
@@ -9468,6 +9474,8 @@ TEST(FreedictBuild, PlGram4CommonNounOpeningTheSentence) {
                                      {"Niemiec mieszka obok.", "alemán"},
                                      {"Warszawa jest duża.", "Varsovia"}});
     ExpectPolishTranslationsLack({{"Ryba jest świeża.", "piscis"}});
+}
+
 // Right after a relative "que" a second-person form that is also a plural
 // noun (buscas, marcas, causas) is the clause's verb: a noun there would
 // want its article. A comparative "que" keeps the noun.
