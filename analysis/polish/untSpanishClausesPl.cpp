@@ -578,6 +578,9 @@ void TWypowiedzeniePl::SpanishNotInTime() {
         const bool capital = w.SentenceStart || w.CapitalInitial;
         const std::string text = said == present ? "no llegaré a tiempo" : "no llegué a tiempo";
         w.FixedText = Lit((capital ? "N" : "n") + text.substr(1), LangSpanish);
+        // The preposition after it, silenced while the phrase still ended in
+        // its own "a", is said again ("a tiempo al tren").
+        if (ClassIs(i + 1, PosPreposition) && !WordPl(i + 1).OutputOn) WordPl(i + 1).OutputOn = 1;
     }
 }
 
