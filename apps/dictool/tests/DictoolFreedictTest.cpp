@@ -8949,3 +8949,25 @@ TEST(FreedictBuild, PlVocab16Travelling) {
                                      {"Zostawiłem bagaż w przechowalni.", "consigna"},
                                      {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
 }
+
+// Polish senses, round 5: a policeman is "el policía" (the force stays "la
+// policía"), and a noun's order is "el orden" while the command is "la
+// orden"; a part is exchanged for a new one (por) and names or reasons are
+// mentioned; what a name is made from is "a partir de", not what a dish is
+// made of; a text in a colour is "en color"; a sentence that opens with a
+// fish or a letter is no zodiac sign and no Scripture.
+TEST(FreedictBuild, PlSense5SensesOfTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Policjant zatrzymał samochód.", "El policía"},
+                                     {"Wezwij policję.", "la policía"},
+                                     {"Zmień kolejność kolumn.", "el orden"},
+                                     {"Wymieniłem stary telefon na nowy.", "Cambié el viejo teléfono por"},
+                                     {"W artykule wymieniono kilka powodów.", "mencionado"},
+                                     {"Nazwa jest ustalana na podstawie daty.", "a partir de la fecha"},
+                                     {"Tekst jest wyświetlany w kolorze czerwonym.", "en color rojo"},
+                                     {"Ryba jest świeża.", "pescado"},
+                                     {"Ułatwia to przeglądanie zdjęć.", "exploración"}});
+    ExpectPolishTranslationsLack({{"Ryba jest świeża.", "piscis"},
+                                  {"Pismo przyszło wczoraj.", "Sagrada"},
+                                  {"W artykule wymieniono kilka powodów.", "nombrado"}});
+}
