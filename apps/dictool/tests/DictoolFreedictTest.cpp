@@ -8971,3 +8971,18 @@ TEST(FreedictBuild, PlSense5SensesOfTheirCompany) {
                                   {"Pismo przyszło wczoraj.", "Sagrada"},
                                   {"W artykule wymieniono kilka powodów.", "nombrado"}});
 }
+
+// A plural form shared by a countable noun and a noun used only in the
+// plural is the latter: money is "dinero" (not "dineros"), chess "ajedrez"
+// (not checks), and its company of equal weight shows no alternative in
+// braces; a Spanish plural of such a noun keeps "se pueden".
+TEST(FreedictBuild, PlSense5PluralOnlyNouns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebuję pieniędzy.", "Necesito dinero."},
+                                     {"Lubię grać w szachy, ale nie znam historii szachów.", "historia de ajedrez"},
+                                     {"Można także używać skrótów klawiszowych.", "se pueden usar"},
+                                     {"Pomóż mi z zakupami.", "compras"}});
+    ExpectPolishTranslationsLack({{"Mam dużo pieniędzy.", "dineros"},
+                                  {"Zgadzam się na tych warunkach.", "{"},
+                                  {"Pomóż mi z zakupami.", "{"}});
+}
