@@ -8986,3 +8986,13 @@ TEST(FreedictBuild, PlSense5PluralOnlyNouns) {
                                   {"Zgadzam się na tych warunkach.", "{"},
                                   {"Pomóż mi z zakupami.", "{"}});
 }
+
+// Right after an infinitive, a form that is both a noun and a first person
+// verb is the infinitive's object: "nazwę" is the name, not "I will call";
+// alone it stays the verb.
+TEST(FreedictBuild, PlSense5ObjectAfterInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można także wybrać nazwę koloru z listy.", "el nombre del color"},
+                                     {"Nazwę go Piotr.", "llamaré"}});
+    ExpectPolishTranslationsLack({{"Chcę zapisać nazwę projektu.", "llamaré"}});
+}
