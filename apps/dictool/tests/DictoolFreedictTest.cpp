@@ -8996,3 +8996,17 @@ TEST(FreedictBuild, PlSense5ObjectAfterInfinitive) {
                                      {"Nazwę go Piotr.", "llamaré"}});
     ExpectPolishTranslationsLack({{"Chcę zapisać nazwę projektu.", "llamaré"}});
 }
+
+// "przed" before an attempt or a synchronisation is a time (antes de), not
+// a place; a verb opening its clause with "to" and an action after it says
+// what "to" does ("Esto permite cambiar"), not "this changing"; "to" before
+// a thing stays "this".
+TEST(FreedictBuild, PlSense5BeforeActionsAndThisDoes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przed ponowną próbą odczekaj minutę.", "Antes del"},
+                                     {"Przed synchronizacją zapisz pliki.", "Antes de la sincronización"},
+                                     {"Umożliwia to szybkie przełączanie między oknami.", "Esto permite"},
+                                     {"Spowoduje to usunięcie wszystkich zmian.", "Esto causará la eliminación"},
+                                     {"Widzę to zdjęcie.", "esta foto"},
+                                     {"Zmień to ustawienie.", "esta configuración"}});
+}
