@@ -9010,3 +9010,13 @@ TEST(FreedictBuild, PlSense5BeforeActionsAndThisDoes) {
                                      {"Widzę to zdjęcie.", "esta foto"},
                                      {"Zmień to ustawienie.", "esta configuración"}});
 }
+
+// What becomes so-and-so turns so ("se vuelve visible"); what becomes a
+// kind of thing turns into it ("se convirtió en médico").
+TEST(FreedictBuild, PlSense5BecomingSoOrAThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przycisk staje się aktywny po wpisaniu hasła.", "se vuelve activo"},
+                                     {"Niebo stało się ciemne.", "se volvió oscuro"},
+                                     {"Mój brat stał się lekarzem.", "se convirtió en médico"},
+                                     {"Woda staje się lodem.", "se convierte en"}});
+}
