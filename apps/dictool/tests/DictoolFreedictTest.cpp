@@ -9020,3 +9020,13 @@ TEST(FreedictBuild, PlSense5BecomingSoOrAThing) {
                                      {"Mój brat stał się lekarzem.", "se convirtió en médico"},
                                      {"Woda staje się lodem.", "se convierte en"}});
 }
+
+// The desktop's file manager is the "Gestor de archivos" wherever it is
+// named, and the files of its sentence are "archivos"; files and documents
+// joined into one are combined, a computer joined to a network connected.
+TEST(FreedictBuild, PlSense5FileManagerAndCombining) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podwójnie kliknij plik w Menedżerze plików.", "el archivo en el Gestor de archivos"},
+                                     {"Połącz dwa pliki PDF w jeden dokument.", "Combina dos archivos"},
+                                     {"Połącz komputer z siecią.", "Conecta el equipo"}});
+}
