@@ -9030,3 +9030,13 @@ TEST(FreedictBuild, PlSense5FileManagerAndCombining) {
                                      {"Połącz dwa pliki PDF w jeden dokument.", "Combina dos archivos"},
                                      {"Połącz komputer z siecią.", "Conecta el equipo"}});
 }
+
+// A connection or a download broken off is interrupted, an operation
+// cancelled; an old disk exchanged for a new one is "cambiar ... por".
+TEST(FreedictBuild, PlSense5InterruptedAndExchanged) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Połączenie z siecią zostało przerwane.", "interrumpida"},
+                                     {"Przerwij pobieranie pliku.", "Interrumpe la descarga"},
+                                     {"Przerwij operację.", "Cancela"},
+                                     {"Możesz wymienić stary dysk na nowy.", "cambiar el viejo disco por"}});
+}
