@@ -1141,7 +1141,7 @@ TEST(FreedictBuild, PolishRelativesInterrogativesAndStacSie) {
                                      {"Zrób to, co chcesz.", "Haz lo que quieres."},
                                      {"Kupiłem wszystko, co chciałem.", "todo lo que quería"},
                                      {"To są pliki, których nazwy są długie.", "ficheros cuyos nombres son largos"},
-                                     {"Stał się bogaty.", "Se convirtió"}});
+                                     {"Stał się bogaty.", "Se volvió"}});
 }
 
 // No article before "algunos", "cualquier" or "ciertos"; a "?" that names a
