@@ -8955,7 +8955,8 @@ TEST(FreedictBuild, PlVocab16Travelling) {
 // orden"; a part is exchanged for a new one (por) and names or reasons are
 // mentioned; what a name is made from is "a partir de", not what a dish is
 // made of; a text in a colour is "en color"; a sentence that opens with a
-// fish or a letter is no zodiac sign and no Scripture.
+// fish or a letter is no zodiac sign and no Scripture; collections keep
+// their accent where it belongs.
 TEST(FreedictBuild, PlSense5SensesOfTheirCompany) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Policjant zatrzymał samochód.", "El policía"},
@@ -8969,7 +8970,8 @@ TEST(FreedictBuild, PlSense5SensesOfTheirCompany) {
                                      {"Ułatwia to przeglądanie zdjęć.", "exploración"}});
     ExpectPolishTranslationsLack({{"Ryba jest świeża.", "piscis"},
                                   {"Pismo przyszło wczoraj.", "Sagrada"},
-                                  {"W artykule wymieniono kilka powodów.", "nombrado"}});
+                                  {"W artykule wymieniono kilka powodów.", "nombrado"},
+                                  {"Przeglądam kolekcje zdjęć.", "colécc"}});
 }
 
 // A plural form shared by a countable noun and a noun used only in the
