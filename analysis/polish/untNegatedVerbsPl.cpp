@@ -8,6 +8,7 @@
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
+#include "foundation/untWordLists.h"
 
 namespace {
 
@@ -103,6 +104,12 @@ void TWypowiedzeniePl::ResolveTo(int i) {
         own.Cases = "1";
         own.SetType(3);
     };
+    // The group of "to" names an action ("to szybkie przełączanie").
+    const auto namesAnAction = [&]() {
+        for (int k = n; k <= GroupOf(i).Last && IsWordIndex(k); ++k)
+            if (!ClassIs(k, PosAdjective) && EndsWithAnyOf(WordPl(k).Text, "nie,cie", TCase::Exact)) return true;
+        return false;
+    };
     if (!InNominalGroup(i) || GroupOf(i).Last == i) {
         // "Dziecko, to …": the neuter group before "to" is read past the comma.
         const int before = WordIs(p, ",") ? p - 1 : p;
@@ -145,6 +152,19 @@ void TWypowiedzeniePl::ResolveTo(int i) {
         }
     } else if (WordInList(p, Lit("<jest><było><będzie>", LangPolish))) {
         asSubjectOfItsOwn("to2");
+    } else if (p >= 0 && ClauseFirst(p) == p && PosCodeIn(p, FiniteVerbCodes()) && InVerbalGroup(p) &&
+               GroupOf(p).PersonNumber == 3 && namesAnAction()) {
+        // "Umożliwia to przechodzenie między katalogami": after a verb that
+        // opens its clause, "to" is what does it and the action after it
+        // its object ("Esto permite el paso"), not "this passing": the two
+        // groups take the roles they have in "Ułatwia to pracę".
+        w.SetText("to2");
+        GroupOf(n).SetFirst(n);
+        GroupOf(n).SetType(11);
+        TCustomWypGrupa& own = words_.GetGroup(words_.AddGroup(i, 0));
+        SetGroupHead(i);
+        own.Cases = "14";
+        own.SetType(15);
     } else {
         // "Adres to położenie źródła": after a nominative group, in a clause
         // with no verb, "to" is the copula, not "this" of the noun after it.

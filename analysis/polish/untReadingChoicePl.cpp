@@ -484,6 +484,11 @@ void TWypowiedzeniePl::ChooseVerbOrNominal(int i, TZnaczenie& v, TZnaczenie& d, 
             !two.Get(0).GenderCase.CommonCasesWith(WordPl(i - 1).Readings.Get(0).GenderCase).empty())
             x = nullptr;
     }
+    // Right after an infinitive a form that can be its object is that
+    // object ("Można wybrać nazwę składni": the name, not "I will call").
+    if (x == nullptr && noun == &d && (v.Person == 1 || v.Person == 2 || v.Person == 4 || v.Person == 5) &&
+        IsInfinitive(i - 1) && HasCommonChars(d.CaseLetters, "24"))
+        x = &d;
     // A first or second person verb names its own subject; a noun reading
     // would leave a clause with no other word that can be its verb without
     // any verb at all ("Mamy mleko.", "Mam dom.").

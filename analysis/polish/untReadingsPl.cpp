@@ -609,6 +609,11 @@ void TWypSlowoPl::PrepareReadings() {
         return SameWordText(lemma, Text, SourceLang, true, StandardCompareFlags);
     };
     const std::string folded = russian ? FoldDiacritics(Text, LangRussian, false, false, false) : std::string();
+    const auto pluralOnly = [&](const TZnaczenie& r) {
+        const TTransSlownikPodrekord* sub = r.Entry.SubRecords.Get(0);
+        return r.WordClass == PosNoun && sub != nullptr &&
+               GrammarCodeNumber(sub->Code, SourceLang) == NumberPluralOnly;
+    };
     // Whether the reading at b moves before the reading at a (a = b - 1).
     const auto before = [&](const TZnaczenie& a, const TZnaczenie& b) {
         const bool userA = a.IsFromUserDictionary();
@@ -622,6 +627,10 @@ void TWypSlowoPl::PrepareReadings() {
         if (sameText(a.Lemma) != sameText(b.Lemma)) return sameText(b.Lemma);
         const int ca = a.PosCode;
         const int cb = b.PosCode;
+        // A plural form of a noun that is also a form of a noun used only in
+        // the plural is that noun: "pieniędzy" is of pieniądze (dinero), not
+        // coins of pieniądz; "okularów" of okulary (gafas).
+        if (!russian && ca == cb && pluralOnly(b) && !pluralOnly(a)) return true;
         if (!russian)
             return (CodeIn(ca, 91, 99) && CodeIn(cb, 181, 250)) ||
                    ((CodeIn(ca, 53, 62) || CodeIn(ca, 64, 74)) && CodeIn(cb, 100, 150)) ||
@@ -645,6 +654,16 @@ void TWypSlowoPl::PrepareReadings() {
             }
         if (!changed) break;
     }
+    // The countable noun it shares the form with says the same in the
+    // plural ("warunki", "zakupy"): kept, it would stand beside it as an
+    // alternative of equal weight.
+    if (!russian && Readings.Count() > 1 && !Readings.Get(0).IsFromUserDictionary() && pluralOnly(Readings.Get(0)))
+        for (int k = Readings.Count() - 1; k > 0; --k) {
+            const TZnaczenie& r = Readings.Get(k);
+            if (!r.IsFromUserDictionary() && r.PosCode == Readings.Get(0).PosCode &&
+                r.Priority == Readings.Get(0).Priority && !pluralOnly(r))
+                Readings.Delete(k);
+        }
 
     // A user reading that does not fit the text profile goes to the end,
     // each at most once.

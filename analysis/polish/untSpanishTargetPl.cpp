@@ -2146,9 +2146,16 @@ void ImpersonalSeAgreement(TWypowiedzeniePl& u) {
         if (g.First != object || number != 2 || !g.BeforeTexts.empty() || u.ClassIs(object, PosPreposition)) continue;
         // A plural whose Spanish is singular ("ustawienia": la configuración);
         // a phrase ("klawisze strzałek") says its number in its first word.
+        // A plural-only noun whose Spanish is a plural too ("skróty": los
+        // atajos) keeps the agreement.
         const int head = u.LastNounOfGroup(object);
+        const auto spanishPlural = [&](int k) {
+            return GrammarCodeNumber(u.WordPl(k).FirstTargetCode(false, 1u << PosNoun, true), LangSpanish) ==
+                   NumberPluralOnly;
+        };
         if (head >= 0 && u.WordPl(head).Lemma.find(' ') == std::string::npos &&
-            (u.WordPl(head).HasFeature(pl::FPluralOnly) || u.WordPl(head).TargetNumberOfSenses() == 1))
+            ((u.WordPl(head).HasFeature(pl::FPluralOnly) && !spanishPlural(head)) ||
+             u.WordPl(head).TargetNumberOfSenses() == 1))
             continue;
         // Under negation the object is a genitive: a plural read in another
         // case ("okna") is the genitive singular misread.

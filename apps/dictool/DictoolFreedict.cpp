@@ -1159,6 +1159,10 @@ struct TCoreList {
     std::map<std::string, std::string> Genders;
     // (Polish word, part of speech) -> the code written after it.
     std::map<std::pair<std::string, std::string>, std::string> PolishCodes;
+    // (Polish word, Spanish noun) -> the gender code written with that pair:
+    // a Spanish noun of two genders (la policía, el policía) is the meaning
+    // of each Polish word in the gender written beside it.
+    std::map<std::pair<std::string, std::string>, std::string> PairNounCodes;
     // An imperfective verb -> its perfective partner ("otwierać/otworzyć"),
     // and back.
     std::map<std::string, std::string> Aspects, Imperfectives;
@@ -1398,6 +1402,7 @@ TCoreList ReadCoreList(const fs::path& file, TStats& stats, bool polishOnly = fa
                 // A list for the Polish side alone gives its meanings their
                 // codes and leaves the genders of Spanish nouns alone.
                 if (pair.Pos == "n" && !polishOnly) list.Genders.try_emplace(pair.Spanish, pair.SpanishCode);
+                if (pair.Pos == "n") list.PairNounCodes.try_emplace({pair.Polish, pair.Spanish}, pair.SpanishCode);
                 if (!pair.PolishCode.empty()) list.PolishCodes.try_emplace({pair.Polish, pair.Pos}, pair.PolishCode);
                 if (std::string government = PolishSideGovernment(tokens); !government.empty())
                     list.PolishGovernment.try_emplace({pair.Polish, pair.Pos, pair.Spanish}, std::move(government));
@@ -1420,6 +1425,7 @@ void MergeCoreList(TCoreList& list, TCoreList more) {
     list.PolishOnlyCodes.merge(more.PolishOnlyCodes);
     list.Genders.merge(more.Genders);
     list.PolishCodes.merge(more.PolishCodes);
+    list.PairNounCodes.merge(more.PairNounCodes);
     list.PolishGovernment.merge(more.PolishGovernment);
     list.Aspects.merge(more.Aspects);
     list.Imperfectives.merge(more.Imperfectives);
@@ -2289,6 +2295,10 @@ int RunFreedictCommand(const TDictoolArgs& args, std::istream&, std::ostream& ou
                     !name && only != core.PolishOnlyCodes.end() && !core.SpanishCodes.count({t, e.Pos}) &&
                     !core.PolishLedCodes.count({t, e.Pos}))
                     meaningCode = only->second;
+                if (const auto pairCode = core.PairNounCodes.find({polish, t});
+                    !name && kind == TWordKind::Noun && pairCode != core.PairNounCodes.end() &&
+                    pairCode->second != meaningCode)
+                    meaningCode = pairCode->second;
                 if (present.insert(t).second) {
                     const auto government = core.PolishGovernment.find({polish, e.Pos, t});
                     meanings.push_back({t, meaningCode == "71" ? std::string("6") : meaningCode,

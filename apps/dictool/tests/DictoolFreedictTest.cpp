@@ -1141,7 +1141,7 @@ TEST(FreedictBuild, PolishRelativesInterrogativesAndStacSie) {
                                      {"Zrób to, co chcesz.", "Haz lo que quieres."},
                                      {"Kupiłem wszystko, co chciałem.", "todo lo que quería"},
                                      {"To są pliki, których nazwy są długie.", "ficheros cuyos nombres son largos"},
-                                     {"Stał się bogaty.", "Se convirtió"}});
+                                     {"Stał się bogaty.", "Se volvió"}});
 }
 
 // No article before "algunos", "cualquier" or "ciertos"; a "?" that names a
@@ -9540,4 +9540,95 @@ TEST(FreedictBuild, Mine17SpeakerOfOwnTimeClause) {
                                       {"Tenía ganas de verte.", "Miałem ochotę"},
                                       {"Juan te quería mucho.", "Jan cię kochał"},
                                       {"Quería comprar pan.", "Chciał kupić"}});
+// Polish senses, round 5: a policeman is "el policía" (the force stays "la
+// policía"), and a noun's order is "el orden" while the command is "la
+// orden"; a part is exchanged for a new one (por) and names or reasons are
+// mentioned; what a name is made from is "a partir de", not what a dish is
+// made of; a text in a colour is "en color"; a sentence that opens with a
+// fish or a letter is no zodiac sign and no Scripture; collections keep
+// their accent where it belongs.
+TEST(FreedictBuild, PlSense5SensesOfTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Policjant zatrzymał samochód.", "El policía"},
+                                     {"Wezwij policję.", "la policía"},
+                                     {"Zmień kolejność kolumn.", "el orden"},
+                                     {"Wymieniłem stary telefon na nowy.", "Cambié el viejo teléfono por"},
+                                     {"W artykule wymieniono kilka powodów.", "mencionado"},
+                                     {"Nazwa jest ustalana na podstawie daty.", "a partir de la fecha"},
+                                     {"Tekst jest wyświetlany w kolorze czerwonym.", "en color rojo"},
+                                     {"Ryba jest świeża.", "pescado"},
+                                     {"Ułatwia to przeglądanie zdjęć.", "exploración"}});
+    ExpectPolishTranslationsLack({{"Ryba jest świeża.", "piscis"},
+                                  {"Pismo przyszło wczoraj.", "Sagrada"},
+                                  {"W artykule wymieniono kilka powodów.", "nombrado"},
+                                  {"Przeglądam kolekcje zdjęć.", "colécc"}});
+}
+
+// A plural form shared by a countable noun and a noun used only in the
+// plural is the latter: money is "dinero" (not "dineros"), chess "ajedrez"
+// (not checks), and its company of equal weight shows no alternative in
+// braces; a Spanish plural of such a noun keeps "se pueden".
+TEST(FreedictBuild, PlSense5PluralOnlyNouns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebuję pieniędzy.", "Necesito dinero."},
+                                     {"Lubię grać w szachy, ale nie znam historii szachów.", "historia de ajedrez"},
+                                     {"Można także używać skrótów klawiszowych.", "se pueden usar"},
+                                     {"Pomóż mi z zakupami.", "compras"}});
+    ExpectPolishTranslationsLack({{"Mam dużo pieniędzy.", "dineros"},
+                                  {"Zgadzam się na tych warunkach.", "{"},
+                                  {"Pomóż mi z zakupami.", "{"}});
+}
+
+// Right after an infinitive, a form that is both a noun and a first person
+// verb is the infinitive's object: "nazwę" is the name, not "I will call";
+// alone it stays the verb.
+TEST(FreedictBuild, PlSense5ObjectAfterInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można także wybrać nazwę koloru z listy.", "el nombre del color"},
+                                     {"Nazwę go Piotr.", "llamaré"}});
+    ExpectPolishTranslationsLack({{"Chcę zapisać nazwę projektu.", "llamaré"}});
+}
+
+// "przed" before an attempt or a synchronisation is a time (antes de), not
+// a place; a verb opening its clause with "to" and an action after it says
+// what "to" does ("Esto permite cambiar"), not "this changing"; "to" before
+// a thing stays "this".
+TEST(FreedictBuild, PlSense5BeforeActionsAndThisDoes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przed ponowną próbą odczekaj minutę.", "Antes del"},
+                                     {"Przed synchronizacją zapisz pliki.", "Antes de la sincronización"},
+                                     {"Umożliwia to szybkie przełączanie między oknami.", "Esto permite"},
+                                     {"Spowoduje to usunięcie wszystkich zmian.", "Esto causará la eliminación"},
+                                     {"Widzę to zdjęcie.", "esta foto"},
+                                     {"Zmień to ustawienie.", "esta configuración"}});
+}
+
+// What becomes so-and-so turns so ("se vuelve visible"); what becomes a
+// kind of thing turns into it ("se convirtió en médico").
+TEST(FreedictBuild, PlSense5BecomingSoOrAThing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przycisk staje się aktywny po wpisaniu hasła.", "se vuelve activo"},
+                                     {"Niebo stało się ciemne.", "se volvió oscuro"},
+                                     {"Mój brat stał się lekarzem.", "se convirtió en médico"},
+                                     {"Woda staje się lodem.", "se convierte en"}});
+}
+
+// The desktop's file manager is the "Gestor de archivos" wherever it is
+// named, and the files of its sentence are "archivos"; files and documents
+// joined into one are combined, a computer joined to a network connected.
+TEST(FreedictBuild, PlSense5FileManagerAndCombining) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Podwójnie kliknij plik w Menedżerze plików.", "el archivo en el Gestor de archivos"},
+                                     {"Połącz dwa pliki PDF w jeden dokument.", "Combina dos archivos"},
+                                     {"Połącz komputer z siecią.", "Conecta el equipo"}});
+}
+
+// A connection or a download broken off is interrupted, an operation
+// cancelled; an old disk exchanged for a new one is "cambiar ... por".
+TEST(FreedictBuild, PlSense5InterruptedAndExchanged) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Połączenie z siecią zostało przerwane.", "interrumpida"},
+                                     {"Przerwij pobieranie pliku.", "Interrumpe la descarga"},
+                                     {"Przerwij operację.", "Cancela"},
+                                     {"Możesz wymienić stary dysk na nowy.", "cambiar el viejo disco por"}});
 }
