@@ -700,11 +700,67 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict(WordIs(i, "desde") ? "z $2" : "do $2");
         } else if (LemmaMatches(i, "producto") && LemmaInList(i - 1, "<fabricar><producir>")) {
             restrict(PL_LIT("wyrób *11"));
-        } else if (LemmaMatches(i, ES_LIT("número")) && WordIs(i + 1, "de1") && InNominalGroup(i + 2) &&
-                   GroupOf(i + 2).Number == 2) {
+        } else if (LemmaMatches(i, ES_LIT("número")) && [&] {
+                       // Adjectives of the count may stand between ("un
+                       // número fijo de partes", "el mayor número posible de
+                       // piezas").
+                       int d = i + 1;
+                       while (d < i + 4 && PosCodeIn(d, es::AdjectivalCodes()) && !WordIs(d, "de1")) ++d;
+                       return WordIs(d, "de1") && InNominalGroup(d + 1) && GroupOf(d + 1).Number == 2;
+                   }()) {
             // A number of things counts them ("el número de filas": liczba
             // wierszy); a number of one thing names it ("número de serie").
             restrict(PL_LIT("liczba *2"));
+        } else if (LemmaMatches(i, "especificar") && PosCodeIn(i, es::FiniteVerbCodes()) && w.SourceTense != 10 &&
+                   InVerbalGroup(i) && (GroupOf(i).PersonNumber == 3 || GroupOf(i).PersonNumber == 6) &&
+                   !HasFeature(i, es::FReflexive) && !WordIs(i - 1, "se", true)) {
+            // What an option or a setting specifies it determines ("Especifica
+            // el ancho de la ventana": Określa szerokość okna); the reader
+            // told to specify a value gives it (podaj).
+            restrict(PL_LIT("określać *8 <określić *9>"));
+        } else if (LemmaMatches(i, "apuntar") && PosCodeIn(i, es::VerbFormCodes()) &&
+                   (WordInList(SkipAdverbsAndNegation(i + 1, TSearchDirection::Forward), "<a><a3><al><hacia><en>",
+                               true) ||
+                    (WordInList(i - 1, "<que><que1><que2><que3><que4><cual><cuales>", true) &&
+                     (WordInList(i - 2, "<a><a3><al>", true) || WordInList(i - 3, "<a><a3>", true))))) {
+            // What points at or towards a place shows it: "la flecha apunta
+            // hacia arriba", wskazuje w górę; so do links ("los ficheros a
+            // los que apuntan": pliki, na które wskazują).
+            restrict(PL_LIT("wskazywać *8 <wskazać *9>"));
+            // One points at a thing: "na" with the accusative.
+            const int a = SkipAdverbsAndNegation(i + 1, TSearchDirection::Forward);
+            const int to = WordInList(a, "<a><a3><al>", true)       ? a
+                           : WordInList(i - 2, "<a><a3><al>", true) ? i - 2
+                           : WordInList(i - 3, "<a><a3>", true)     ? i - 3
+                                                                    : -1;
+            if (to >= 0) Word(to).RestrictTranslations("na *75 $4", false);
+        } else if (LemmaMatches(i, "mentir") && PosCodeIn(i, es::VerbFormCodes()) &&
+                   ((WordInList(i + 1, "<a><a1><a2><a3>", true) && InNominalGroup(i + 2) &&
+                     !InPrepositionalGroup(i + 2)) ||
+                    WordInList(i - 1, "<me><te><le><nos><os><les>", true))) {
+            // Whom one lies to is lied to: "mentir a sus amigos", okłamywać
+            // przyjaciół; "me mintió", okłamał mnie; lying with no one named
+            // stays kłamać.
+            restrict(PL_LIT("okłamywać *8 <okłamać *9>"));
+            if (WordInList(i + 1, "<a><a1><a2><a3>", true)) Word(i + 1).RestrictTranslations("$4", false);
+        } else if (LemmaMatches(i, ES_LIT("dirección")) && w.SourceNumber != 2 &&
+                   !WordInList(i + 1, "<que><que1><que2><que3><que4>", true) && [&] {
+                       // "en la dirección «X»", "hacia esa dirección",
+                       // "apuntando a la dirección": which way, kierunek;
+                       // where one writes to stays an address.
+                       int p = i - 1;
+                       if (WordInList(p, ES_LIT("<la><esa><esta><aquella><misma><otra><cualquier><una><su>"), true))
+                           --p;
+                       if (WordInList(p, ES_LIT("<misma><otra>"), true)) --p;
+                       if (WordInList(p, "<en><hacia>", true)) return true;
+                       return WordInList(p, "<a><a3>", true) && LemmaMatches(p - 1, "apuntar");
+                   }()) {
+            restrict(PL_LIT("kierunek *11"));
+        } else if (LemmaMatches(i, "caja") && IsWordIndex(i + 1) && Word(i + 1).CapitalInitial &&
+                   !Word(i + 1).SentenceStart && !HasFeature(i + 1, es::FNumberWord)) {
+            // A box followed by its label is a field of a window ("la caja
+            // Nombre": pole Nazwa).
+            restrict(PL_LIT("pole *3"));
         }
     }
     // What the reader wants done to a thing names what the thing is for:

@@ -218,6 +218,21 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (is("sal")) {
+        // Opening a clause and followed by where from, when or nothing,
+        // "sal" is the command to go out ("Abre la puerta y sal": wyjdź;
+        // "Sal de aquí"); salt takes an article or comes in a list ("Sal y
+        // pimienta").
+        const bool opens = i == 0 || WordInList(i - 1, "<,><;><:><y><e><pero>", true);
+        const bool after = !IsWordIndex(i + 1) ||
+                           WordInList(i + 1, ES_LIT("<de><del><de aquí><de ahí><de allí><a><al><ya><ahora><pronto><fuera><afuera><rápido>"
+                                                    "<.><,><!><;><con><por>"),
+                                      true);
+        if (opens && after && w.SelectReadingByLemma("salir", false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (is("he")) {
         if (WordInList(i + 1, ES_LIT("<ahí><aquí>"), true)) {
             w.SelectReadingByPosSet(TCodeSet{250}, false);
@@ -545,6 +560,10 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
     else if (WordInList(i, "<grande><grandes><principal><principale><principales><fiel><fieles>", true) &&
              CodeSetsMeet(next, es::NounCodes()) && CodeSetsMeet(next, es::AdjectivalCodes()))
         decision = Adjective;
+    // A doctor is one unless a noun before it makes the word describe it
+    // ("una médica joven": młoda lekarka; "centro médico": medyczny).
+    else if (WordInList(i, ES_LIT("<médico><médica><médicos><médicas>"), true) && !nounAt(i - 1))
+        decision = Noun;
     else if (nounAt(i - 1) || nounAt(i + 1))
         decision = Adjective;
     else if (adjectiveAt(i - 1) || adjectiveAt(i + 1))

@@ -8949,3 +8949,55 @@ TEST(FreedictBuild, PlVocab16Travelling) {
                                      {"Zostawiłem bagaż w przechowalni.", "consigna"},
                                      {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
 }
+
+// Everyday senses settled by their neighbours: "sal" opening a clause is the
+// command to go out while salt keeps its article or its list; a doctor is
+// one unless a noun before makes the word describe it; whom one lies to is
+// lied to (okłamywać), lying with no one named stays kłamać; a glass or a
+// chair is knocked over, a liquid spilled and memory dumped.
+TEST(FreedictBuild, EsSense6EverydaySensesByTheirNeighbours) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Cierra la ventana y sal.", "i wyjdź"},
+         {"Sal de aquí ahora mismo.", "Wyjdź"},
+         {"Pásame la sal, por favor.", "sól"},
+         {"Sal y pimienta al gusto.", "Sól i pieprz"},
+         {"Una médica joven me atendió.", "Młoda lekarka"},
+         {"Mi tía es médica.", "jest lekarką"},
+         {"Trabaja en un centro médico.", "medycznym"},
+         {"No quiero mentir a mis padres.", "moich rodziców"},
+         {"Le mintió a su jefe.", "Okłamał szefa"},
+         {"Ese niño nunca miente.", "nigdy nie kłamie"},
+         {"El perro volcó la silla.", "przewrócił krzesło"},
+         {"Volqué el café sobre el mantel.", "Wylałem kawę"},
+         {"El programa vuelca la memoria en un archivo.", "zrzuca pamięć"}});
+}
+
+// Words of help text in their help sense: a number of things counted with
+// an adjective between is a liczba; what an option specifies it determines,
+// while the reader is told to give a value; what points at a thing points
+// "na" it, a way to go is a kierunek, a box named by its label is a field
+// and one that drops down a list; a name or a format is kept (zachować), a
+// level adjusted (dostosować), a mouse button let go (zwolnić), an item of
+// a list is a wpis and a game board's grid a siatka. A box of biscuits and
+// an address one writes stay what they are.
+TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Divida el texto en un número fijo de partes.", "stałej liczbie części"},
+         {"Intente quitar el mayor número posible de fichas.", "liczbę"},
+         {"Esta opción especifica el ancho de la columna.", "określa szerokość"},
+         {"Especifique la ruta del archivo.", "Podaj ścieżkę"},
+         {"El acceso directo apunta a un programa que ya no existe.", "wskazuje na program"},
+         {"Copia los archivos a los que apuntan los enlaces.", "na które wskazują"},
+         {"Las fichas se mueven en la dirección de la flecha.", "w kierunku strzałki"},
+         {"Escriba la dirección del servidor.", "adres serwera"},
+         {"Escriba el texto en la caja Buscar.", "w polu"},
+         {"Elija un idioma de la caja desplegable.", "listy rozwijanej"},
+         {"Compré una caja de galletas.", "pudełko ciastek"},
+         {"Puede mantener el nombre original del archivo.", "zachować oryginalną nazwę"},
+         {"Intente ajustar el contraste de la imagen.", "dostosować kontrast"},
+         {"Suelte el botón cuando termine.", "Zwolnij przycisk"},
+         {"Seleccione una entrada de la lista y pulse Borrar.", "Zaznacz wpis"},
+         {"Los números aparecen en una rejilla de nueve casillas.", "siatce"}});
+}
