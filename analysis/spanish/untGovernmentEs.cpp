@@ -706,10 +706,17 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                        // piezas").
                        int d = i + 1;
                        while (d < i + 4 && PosCodeIn(d, es::AdjectivalCodes()) && !WordIs(d, "de1")) ++d;
-                       return WordIs(d, "de1") && InNominalGroup(d + 1) && GroupOf(d + 1).Number == 2;
+                       if (!WordIs(d, "de1") || !InNominalGroup(d + 1) || GroupOf(d + 1).Number != 2) return false;
+                       // Numbers taken from among others are values ("qué
+                       // números de los que faltan"); the numbers of things
+                       // name them.
+                       return w.SourceNumber != 2 ||
+                              (WordInList(d + 1, "<los><las>", true) && WordInList(d + 2, "<que><que1><que2><que3><que4>", true));
                    }()) {
             // A number of things counts them ("el número de filas": liczba
-            // wierszy); a number of one thing names it ("número de serie").
+            // wierszy); a number of one thing names it ("número de serie"),
+            // and so do the numbers of things ("los números de las páginas":
+            // numery stron).
             restrict(PL_LIT("liczba *2"));
         } else if (LemmaMatches(i, "especificar") && PosCodeIn(i, es::FiniteVerbCodes()) && w.SourceTense != 10 &&
                    InVerbalGroup(i) && (GroupOf(i).PersonNumber == 3 || GroupOf(i).PersonNumber == 6) &&
@@ -756,6 +763,23 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                        return WordInList(p, "<a><a3>", true) && LemmaMatches(p - 1, "apuntar");
                    }()) {
             restrict(PL_LIT("kierunek *11"));
+        } else if (WordInList(i, "<varios><varias>", true) && PosCodeIn(i - 1, es::NounCodes())) {
+            restrict(PL_LIT("różny *5"));
+        } else if (WordIs(i, ES_LIT("a continuación"), true) &&
+                   (PosCodeIn(i - 1, es::NounCodes() | es::AdjectivalCodes()) ||
+                    LemmaInList(i - 1, ES_LIT("<mostrar><describir><indicar><explicar><listar><detallar><enumerar>"
+                                              "<aparecer><presentar><resumir>")))) {
+            // After what it describes it points down the page ("el formato
+            // dado a continuación": podany poniżej; "se muestra a
+            // continuación": pokazano poniżej); opening a step it is
+            // "następnie".
+            restrict(PL_LIT("poniżej"));
+        } else if (LemmaMatches(i, "escribir") && w.SourceTense == 10 &&
+                   (!IsWordIndex(i + 1) || PosCodeIs(i + 1, 215) || Word(i + 1).Unknown ||
+                    (Word(i + 1).CapitalInitial && !Word(i + 1).SentenceStart))) {
+            // Told to write a number, a command or a label of the screen, the
+            // reader types it in: "Escriba: 1", "escriba evince": wpisz.
+            restrict(PL_LIT("wpisywać *8 <wpisać *9>"));
         } else if (LemmaMatches(i, "caja") && IsWordIndex(i + 1) && Word(i + 1).CapitalInitial &&
                    !Word(i + 1).SentenceStart && !HasFeature(i + 1, es::FNumberWord)) {
             // A box followed by its label is a field of a window ("la caja

@@ -89,7 +89,10 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             w.SelectReadingByPosSet(es::PronounCodes(), false);
         }
     } else if (is("bajo")) {
-        if (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}}))) {
+        // Before a determiner or a label of the screen ("bajo Preferencias",
+        // "bajo Seleccionar un disco") it is "pod".
+        if (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
+            (IsWordIndex(i + 1) && Word(i + 1).CapitalInitial && !Word(i + 1).SentenceStart && i > 0)) {
             w.SelectReadingByPosSet(es::PrepositionCodes(), false);
             w.SetFeature(es::FReadingDecided);
         } else if ((WordInList(i - 1, ES_LIT("<muy><tan><más><menos><demasiado><bastante><algo>"), true) ||
@@ -229,6 +232,23 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
                                                     "<.><,><!><;><con><por>"),
                                       true);
         if (opens && after && w.SelectReadingByLemma("salir", false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (WordInList(i, "<juntos><juntas>", true) &&
+               (PosCodeIn(i - 1, es::NounCodes()) ||
+                WordInList(i - 1, ES_LIT("<todos><todas><ellos><ellas><nosotros><nosotras><vosotros><vosotras>"), true))) {
+        // After what it gathers it says "together" ("todas sus fotos
+        // juntas": razem), not "you join".
+        if (w.SelectReadingByPosSet(TCodeSet{250}, false)) {
+            ResetOthers(w);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (WordInList(i, "<varios><varias>", true) && PosCodeIn(i - 1, es::NounCodes())) {
+        // After its noun it is "various" ("opciones varias": różne
+        // opcje), never a form of variar.
+        if (w.SelectReadingByPosSet(TCodeSet{37}, false)) {
             ResetOthers(w);
             Revalue(i);
             w.SetFeature(es::FReadingDecided);

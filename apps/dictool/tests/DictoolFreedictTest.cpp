@@ -9001,3 +9001,27 @@ TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
          {"Seleccione una entrada de la lista y pulse Borrar.", "Zaznacz wpis"},
          {"Los números aparecen en una rejilla de nueve casillas.", "siatce"}});
 }
+
+// Words of help text read by their place: "juntas" and "varias" after their
+// noun are together and various, not forms of juntar and variar; "bajo"
+// before a label of the screen is "pod"; the reader told to write a number,
+// a command or at a colon types it in (a letter is still written); "a
+// continuación" after what it describes points down the page; the numbers
+// of pages name them while a number of pages counts them; "el desplegable"
+// is a drop-down list and capturing the screen takes a screenshot.
+TEST(FreedictBuild, EsSense6HelpWordsByTheirPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Guarde todas las notas juntas.", "razem"},
+         {"El menú ofrece herramientas varias.", "różne"},
+         {"La opción aparece bajo Preferencias.", "pod Preferencjami"},
+         {"Escriba: 2", "Wpisz:"},
+         {"Escriba ls en la terminal.", "Wpisz ls"},
+         {"Escribe una carta a tu abuela.", "Napisz list"},
+         {"Use el formato dado a continuación.", "poniżej"},
+         {"A continuación, pulse Aceptar.", "Następnie"},
+         {"Escriba los números de las páginas que quiere imprimir.", "numery stron"},
+         {"Cuente el número de páginas.", "liczbę stron"},
+         {"Elija una opción en el desplegable.", "rozwijanej"},
+         {"Pulse Capturar pantalla.", "zrzut ekranu"}});
+}
