@@ -236,6 +236,18 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (i == 0 && w.Readings.HasPosCodeIn(es::FiniteVerbCodes()) && !PosCodeIn(i, es::FiniteVerbCodes()) &&
+               WordInList(i + 1, ES_LIT("<cuánto><cuánta><cuántos><cuántas><qué><cómo><dónde><cuál><cuáles><quién>"
+                                        "<quiénes><si>"),
+                          true)) {
+        // Opening a sentence before an indirect question, a form that is
+        // also a noun is the verb that asks it ("Muestra cuánto espacio
+        // queda": wyświetla, ile miejsca zostało).
+        if (w.SelectReadingByPosSet(es::FiniteVerbCodes(), false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (WordInList(i, "<juntos><juntas>", true) &&
                (PosCodeIn(i - 1, es::NounCodes()) ||
                 WordInList(i - 1, ES_LIT("<todos><todas><ellos><ellas><nosotros><nosotras><vosotros><vosotras>"), true))) {

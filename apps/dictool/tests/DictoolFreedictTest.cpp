@@ -9025,3 +9025,18 @@ TEST(FreedictBuild, EsSense6HelpWordsByTheirPlace) {
          {"Elija una opción en el desplegable.", "rozwijanej"},
          {"Pulse Capturar pantalla.", "zrzut ekranu"}});
 }
+
+// Help and message words that were left in Spanish or came out wrong: a
+// pixel keeps its e in every case (piksela, pikseli, not piksla), a log file
+// is a plik dziennika, a tax is deducted, a form filled in beforehand, and a
+// sentence opening with a verb before "cuánto" asks how much (not a sample).
+TEST(FreedictBuild, EsSense6HelpWordsLeftInSpanishOrMisread) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La imagen tiene 300 píxeles de alto.", "300 pikseli"},
+         {"Cambie el tamaño de un píxel.", "rozmiar piksela"},
+         {"Borre el fichero de registro.", "plik dziennika"},
+         {"El sistema descuenta el impuesto.", "odlicza podatek"},
+         {"El formulario aparece prerrellenado.", "wstępnie wypełniony"},
+         {"Muestra cuánto espacio libre queda.", "Wyświetla, ile"}});
+}
