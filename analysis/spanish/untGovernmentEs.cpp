@@ -780,6 +780,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // Told to write a number, a command or a label of the screen, the
             // reader types it in: "Escriba: 1", "escriba evince": wpisz.
             restrict(PL_LIT("wpisywać *8 <wpisać *9>"));
+        } else if (LemmaMatches(i, "seguir") && InVerbalGroup(i) && !HasFeature(i, es::FReflexive) &&
+                   WordInList(i + 1, ES_LIT("<donde><aquí><allí><ahí><allá>"), true)) {
+            // What goes on being where it was stays there: "El archivo
+            // seguirá donde estaba", plik pozostanie tam, gdzie był.
+            restrict(PL_LIT("pozostawać *8 <pozostać *9>"));
         } else if (LemmaMatches(i, "caja") && IsWordIndex(i + 1) && Word(i + 1).CapitalInitial &&
                    !Word(i + 1).SentenceStart && !HasFeature(i + 1, es::FNumberWord)) {
             // A box followed by its label is a field of a window ("la caja

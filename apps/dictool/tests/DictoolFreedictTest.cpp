@@ -9040,3 +9040,18 @@ TEST(FreedictBuild, EsSense6HelpWordsLeftInSpanishOrMisread) {
          {"El formulario aparece prerrellenado.", "wstępnie wypełniony"},
          {"Muestra cuánto espacio libre queda.", "Wyświetla, ile"}});
 }
+
+// Phrases of help text said as a Polish reader says them: left as it is
+// (bez zmian), chosen at random (losowo), a checked pattern (wzór
+// szachownicy, w kratkę), and a file that goes on being where it was stays
+// there (pozostanie), while instructions followed are still followed.
+TEST(FreedictBuild, EsSense6PhrasesOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Deje la extensión tal cual.", "bez zmian"},
+         {"El juego elige un color al azar.", "losowo"},
+         {"El fondo se muestra como un patrón de cuadros.", "wzór szachownicy"},
+         {"Mi abuelo lleva una camisa de cuadros.", "w kratkę"},
+         {"La carpeta original seguirá donde estaba.", "pozostanie"},
+         {"Siga las instrucciones de la pantalla.", "zgodnie z instrukcjami"}});
+}
