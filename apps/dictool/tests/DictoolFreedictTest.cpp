@@ -8999,6 +8999,7 @@ TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
          {"Intente ajustar el contraste de la imagen.", "dostosować kontrast"},
          {"Suelte el botón cuando termine.", "Zwolnij przycisk"},
          {"Seleccione una entrada de la lista y pulse Borrar.", "Zaznacz wpis"},
+         {"Cada entrada del calendario tiene una hora de inicio.", "wpis kalendarza"},
          {"Los números aparecen en una rejilla de nueve casillas.", "siatce"}});
 }
 
