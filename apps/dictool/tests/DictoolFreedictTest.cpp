@@ -8974,7 +8974,8 @@ TEST(FreedictBuild, EsSense6EverydaySensesByTheirNeighbours) {
 }
 
 // Words of help text in their help sense: a number of things counted with
-// an adjective between is a liczba; what an option specifies it determines,
+// an adjective between is a liczba; a folder is a katalog in its phrases
+// too; what an option specifies it determines,
 // while the reader is told to give a value; what points at a thing points
 // "na" it, a way to go is a kierunek, a box named by its label is a field
 // and one that drops down a list; a name or a format is kept (zachować), a
@@ -9000,6 +9001,8 @@ TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
          {"Suelte el botón cuando termine.", "Zwolnij przycisk"},
          {"Seleccione una entrada de la lista y pulse Borrar.", "Zaznacz wpis"},
          {"Cada entrada del calendario tiene una hora de inicio.", "wpis kalendarza"},
+         {"Las fotos se guardan en la carpeta actual.", "bieżącym katalogu"},
+         {"Cambie la carpeta de destino.", "katalog docelowy"},
          {"Los números aparecen en una rejilla de nueve casillas.", "siatce"}});
 }
 
