@@ -750,12 +750,20 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // stays kłamać.
             restrict(PL_LIT("okłamywać *8 <okłamać *9>"));
             if (WordInList(i + 1, "<a><a1><a2><a3>", true)) Word(i + 1).RestrictTranslations("$4", false);
-        } else if (LemmaMatches(i, ES_LIT("dirección")) && w.SourceNumber != 2 &&
-                   !WordInList(i + 1, "<que><que1><que2><que3><que4>", true) && [&] {
+        } else if (LemmaMatches(i, ES_LIT("dirección")) && !WordInList(i + 1, "<que><que1><que2><que3><que4>", true) &&
+                   [&] {
                        // "en la dirección «X»", "hacia esa dirección",
-                       // "apuntando a la dirección": which way, kierunek;
-                       // where one writes to stays an address.
+                       // "apuntando a la dirección", "en 8 direcciones":
+                       // which way, kierunek; where one writes to stays an
+                       // address, and so do addresses with no count.
                        int p = i - 1;
+                       if (w.SourceNumber == 2) {
+                           if (WordInList(p, "<las>", true)) --p;
+                           if (!HasFeature(p, es::FNumberWord) && !PosCodeIs(p, 215) &&
+                               !WordInList(p, ES_LIT("<todas><ambas><varias><distintas><diferentes>"), true))
+                               return false;
+                           return WordInList(p - 1, "<en><hacia>", true);
+                       }
                        if (WordInList(p, ES_LIT("<la><esa><esta><aquella><misma><otra><cualquier><una><su>"), true))
                            --p;
                        if (WordInList(p, ES_LIT("<misma><otra>"), true)) --p;

@@ -9047,8 +9047,10 @@ TEST(FreedictBuild, EsSense6HelpWordsLeftInSpanishOrMisread) {
 
 // Phrases of help text said as a Polish reader says them: left as it is
 // (bez zmian), chosen at random (losowo), a checked pattern (wzór
-// szachownicy, w kratkę), and a file that goes on being where it was stays
-// there (pozostanie), while instructions followed are still followed.
+// szachownicy, w kratkę), a file that goes on being where it was stays
+// there (pozostanie), while instructions followed are still followed; keys
+// held down in the plural, a black screen, the spelling check, and moving in
+// a count of directions (kierunki) beside addresses written to.
 TEST(FreedictBuild, EsSense6PhrasesOfHelpText) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
@@ -9057,5 +9059,10 @@ TEST(FreedictBuild, EsSense6PhrasesOfHelpText) {
          {"El fondo se muestra como un patrón de cuadros.", "wzór szachownicy"},
          {"Mi abuelo lleva una camisa de cuadros.", "w kratkę"},
          {"La carpeta original seguirá donde estaba.", "pozostanie"},
-         {"Siga las instrucciones de la pantalla.", "zgodnie z instrukcjami"}});
+         {"Siga las instrucciones de la pantalla.", "zgodnie z instrukcjami"},
+         {"Mantenga pulsadas las teclas Ctrl y Alt.", "Przytrzymaj klawisze"},
+         {"La tecla B muestra una pantalla en negro.", "czarny ekran"},
+         {"Active la corrección ortográfica del editor.", "sprawdzanie pisowni"},
+         {"La ficha puede moverse en cuatro direcciones.", "w czterech kierunkach"},
+         {"Envíe el aviso a todas las direcciones de la lista.", "adresów"}});
 }
