@@ -9050,7 +9050,8 @@ TEST(FreedictBuild, EsSense6HelpWordsLeftInSpanishOrMisread) {
 // szachownicy, w kratkę), a file that goes on being where it was stays
 // there (pozostanie), while instructions followed are still followed; keys
 // held down in the plural, a black screen, the spelling check, and moving in
-// a count of directions (kierunki) beside addresses written to.
+// a count of directions (kierunki) beside addresses written to; the
+// conditions that follow are następujące.
 TEST(FreedictBuild, EsSense6PhrasesOfHelpText) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
@@ -9064,5 +9065,6 @@ TEST(FreedictBuild, EsSense6PhrasesOfHelpText) {
          {"La tecla B muestra una pantalla en negro.", "czarny ekran"},
          {"Active la corrección ortográfica del editor.", "sprawdzanie pisowni"},
          {"La ficha puede moverse en cuatro direcciones.", "w czterech kierunkach"},
-         {"Envíe el aviso a todas las direcciones de la lista.", "adresów"}});
+         {"Envíe el aviso a todas las direcciones de la lista.", "adresów"},
+         {"Acepte las siguientes condiciones.", "następujące warunki"}});
 }
