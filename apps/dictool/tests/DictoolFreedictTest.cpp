@@ -4941,8 +4941,8 @@ TEST(FreedictBuild, SpanishThinkingThat) {
     ExpectSpanishTranslationsContain({{"Creo que tienes razón.", "Myślę, że masz rację"},
                                       {"Mi hermano cree que el archivo está dañado.", "myśli, że"},
                                       {"No creo que funcione.", "Nie sądzę"},
-                                      {"Creo una carpeta nueva.", "Tworzę nowy folder"},
-                                      {"Cree una carpeta nueva.", "Utwórz nowy folder"}});
+                                      {"Creo una carpeta nueva.", "Tworzę nowy katalog"},
+                                      {"Cree una carpeta nueva.", "Utwórz nowy katalog"}});
 }
 
 // What is typed goes in a field (w polu), not on it; a screen still holds
