@@ -793,6 +793,14 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // What goes on being where it was stays there: "El archivo
             // seguirá donde estaba", plik pozostanie tam, gdzie był.
             restrict(PL_LIT("pozostawać *8 <pozostać *9>"));
+        } else if (WordInList(i, "<siguiente><anterior>", true) && Word(i).CapitalInitial && !Word(i).SentenceStart &&
+                   (LemmaMatches(i - 1, ES_LIT("botón")) || (InVerbalGroup(i - 1) && Word(i - 1).SourceTense == 10) ||
+                    (WordInList(i - 1, "<y><o>", true) && IsWordIndex(i - 2) &&
+                     (Word(i - 2).FixedText == "Dalej" || Word(i - 2).FixedText == "Wstecz"))) &&
+                   !(IsWordIndex(i + 1) && PosCodeIn(i + 1, es::NounCodes()))) {
+            // The buttons that page a wizard or a viewer: "Pulse Siguiente",
+            // kliknij Dalej; "el botón Anterior", przycisk Wstecz.
+            w.FixedText = WordIs(i, "siguiente", true) ? "Dalej" : "Wstecz";
         } else if (LemmaMatches(i, "caja") && IsWordIndex(i + 1) && Word(i + 1).CapitalInitial &&
                    !Word(i + 1).SentenceStart && !HasFeature(i + 1, es::FNumberWord)) {
             // A box followed by its label is a field of a window ("la caja

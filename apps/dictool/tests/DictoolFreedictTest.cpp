@@ -9012,7 +9012,9 @@ TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
 // a command or at a colon types it in (a letter is still written); "a
 // continuación" after what it describes points down the page; the numbers
 // of pages name them while a number of pages counts them; "el desplegable"
-// is a drop-down list and capturing the screen takes a screenshot.
+// is a drop-down list and capturing the screen takes a screenshot; the
+// buttons Siguiente and Anterior are Dalej and Wstecz, the next page stays
+// następna.
 TEST(FreedictBuild, EsSense6HelpWordsByTheirPlace) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
@@ -9027,7 +9029,10 @@ TEST(FreedictBuild, EsSense6HelpWordsByTheirPlace) {
          {"Escriba los números de las páginas que quiere imprimir.", "numery stron"},
          {"Cuente el número de páginas.", "liczbę stron"},
          {"Elija una opción en el desplegable.", "rozwijanej"},
-         {"Pulse Capturar pantalla.", "zrzut ekranu"}});
+         {"Pulse Capturar pantalla.", "zrzut ekranu"},
+         {"Pulse Siguiente y Anterior para cambiar de foto.", "Dalej i Wstecz"},
+         {"Haga clic en el botón Siguiente.", "przycisk Dalej"},
+         {"Lea la página siguiente.", "następną stronę"}});
 }
 
 // Help and message words that were left in Spanish or came out wrong: a
