@@ -71,7 +71,7 @@ const char* const NounMelFleetingList = "<Homel><Rommel><szymel><rumel>";
 
 // Nouns and names in -sel that keep their e (pesel, pesela), unlike diesel,
 // diesla.
-const char* const NounSelKeepList = "<pesel><Kessel><Russel><Wessel><Wiesel><Lessel>";
+const char* const NounSelKeepList = "<pesel><piksel><megapiksel><subpiksel><Kessel><Russel><Wessel><Wiesel><Lessel>";
 
 // Nouns in -tel whose e drops (kitel, kitla); others keep it (hotel, fotel).
 const char* const NounTelFleetingList =

@@ -781,11 +781,112 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict(WordIs(i, "desde") ? "z $2" : "do $2");
         } else if (LemmaMatches(i, "producto") && LemmaInList(i - 1, "<fabricar><producir>")) {
             restrict(PL_LIT("wyrób *11"));
-        } else if (LemmaMatches(i, ES_LIT("número")) && WordIs(i + 1, "de1") && InNominalGroup(i + 2) &&
-                   GroupOf(i + 2).Number == 2) {
+        } else if (LemmaMatches(i, ES_LIT("número")) && [&] {
+                       // Adjectives of the count may stand between ("un
+                       // número fijo de partes", "el mayor número posible de
+                       // piezas").
+                       int d = i + 1;
+                       while (d < i + 4 && PosCodeIn(d, es::AdjectivalCodes()) && !WordIs(d, "de1")) ++d;
+                       if (!WordIs(d, "de1") || !InNominalGroup(d + 1) || GroupOf(d + 1).Number != 2) return false;
+                       // Numbers taken from among others are values ("qué
+                       // números de los que faltan"); the numbers of things
+                       // name them.
+                       return w.SourceNumber != 2 ||
+                              (WordInList(d + 1, "<los><las>", true) && WordInList(d + 2, "<que><que1><que2><que3><que4>", true));
+                   }()) {
             // A number of things counts them ("el número de filas": liczba
-            // wierszy); a number of one thing names it ("número de serie").
+            // wierszy); a number of one thing names it ("número de serie"),
+            // and so do the numbers of things ("los números de las páginas":
+            // numery stron).
             restrict(PL_LIT("liczba *2"));
+        } else if (LemmaMatches(i, "especificar") && PosCodeIn(i, es::FiniteVerbCodes()) && w.SourceTense != 10 &&
+                   InVerbalGroup(i) && (GroupOf(i).PersonNumber == 3 || GroupOf(i).PersonNumber == 6) &&
+                   !HasFeature(i, es::FReflexive) && !WordIs(i - 1, "se", true)) {
+            // What an option or a setting specifies it determines ("Especifica
+            // el ancho de la ventana": Określa szerokość okna); the reader
+            // told to specify a value gives it (podaj).
+            restrict(PL_LIT("określać *8 <określić *9>"));
+        } else if (LemmaMatches(i, "apuntar") && PosCodeIn(i, es::VerbFormCodes()) &&
+                   (WordInList(SkipAdverbsAndNegation(i + 1, TSearchDirection::Forward), "<a><a3><al><hacia><en>",
+                               true) ||
+                    (WordInList(i - 1, "<que><que1><que2><que3><que4><cual><cuales>", true) &&
+                     (WordInList(i - 2, "<a><a3><al>", true) || WordInList(i - 3, "<a><a3>", true))))) {
+            // What points at or towards a place shows it: "la flecha apunta
+            // hacia arriba", wskazuje w górę; so do links ("los ficheros a
+            // los que apuntan": pliki, na które wskazują).
+            restrict(PL_LIT("wskazywać *8 <wskazać *9>"));
+            // One points at a thing: "na" with the accusative.
+            const int a = SkipAdverbsAndNegation(i + 1, TSearchDirection::Forward);
+            const int to = WordInList(a, "<a><a3><al>", true)       ? a
+                           : WordInList(i - 2, "<a><a3><al>", true) ? i - 2
+                           : WordInList(i - 3, "<a><a3>", true)     ? i - 3
+                                                                    : -1;
+            if (to >= 0) Word(to).RestrictTranslations("na *75 $4", false);
+        } else if (LemmaMatches(i, "mentir") && PosCodeIn(i, es::VerbFormCodes()) &&
+                   ((WordInList(i + 1, "<a><a1><a2><a3>", true) && InNominalGroup(i + 2) &&
+                     !InPrepositionalGroup(i + 2)) ||
+                    WordInList(i - 1, "<me><te><le><nos><os><les>", true))) {
+            // Whom one lies to is lied to: "mentir a sus amigos", okłamywać
+            // przyjaciół; "me mintió", okłamał mnie; lying with no one named
+            // stays kłamać.
+            restrict(PL_LIT("okłamywać *8 <okłamać *9>"));
+            if (WordInList(i + 1, "<a><a1><a2><a3>", true)) Word(i + 1).RestrictTranslations("$4", false);
+        } else if (LemmaMatches(i, ES_LIT("dirección")) && !WordInList(i + 1, "<que><que1><que2><que3><que4>", true) &&
+                   [&] {
+                       // "en la dirección «X»", "hacia esa dirección",
+                       // "apuntando a la dirección", "en 8 direcciones":
+                       // which way, kierunek; where one writes to stays an
+                       // address, and so do addresses with no count.
+                       int p = i - 1;
+                       if (w.SourceNumber == 2) {
+                           if (WordInList(p, "<las>", true)) --p;
+                           if (!HasFeature(p, es::FNumberWord) && !PosCodeIs(p, 215) &&
+                               !WordInList(p, ES_LIT("<todas><ambas><varias><distintas><diferentes>"), true))
+                               return false;
+                           return WordInList(p - 1, "<en><hacia>", true);
+                       }
+                       if (WordInList(p, ES_LIT("<la><esa><esta><aquella><misma><otra><cualquier><una><su>"), true))
+                           --p;
+                       if (WordInList(p, ES_LIT("<misma><otra>"), true)) --p;
+                       if (WordInList(p, "<en><hacia>", true)) return true;
+                       return WordInList(p, "<a><a3>", true) && LemmaMatches(p - 1, "apuntar");
+                   }()) {
+            restrict(PL_LIT("kierunek *11"));
+        } else if (WordInList(i, "<varios><varias>", true) && PosCodeIn(i - 1, es::NounCodes())) {
+            restrict(PL_LIT("różny *5"));
+        } else if (WordIs(i, ES_LIT("a continuación"), true) &&
+                   (PosCodeIn(i - 1, es::NounCodes() | es::AdjectivalCodes()) ||
+                    LemmaInList(i - 1, ES_LIT("<mostrar><describir><indicar><explicar><listar><detallar><enumerar>"
+                                              "<aparecer><presentar><resumir>")))) {
+            // After what it describes it points down the page ("el formato
+            // dado a continuación": podany poniżej; "se muestra a
+            // continuación": pokazano poniżej); opening a step it is
+            // "następnie".
+            restrict(PL_LIT("poniżej"));
+        } else if (LemmaMatches(i, "escribir") && w.SourceTense == 10 &&
+                   (!IsWordIndex(i + 1) || PosCodeIs(i + 1, 215) || Word(i + 1).Unknown ||
+                    (Word(i + 1).CapitalInitial && !Word(i + 1).SentenceStart))) {
+            // Told to write a number, a command or a label of the screen, the
+            // reader types it in: "Escriba: 1", "escriba evince": wpisz.
+            restrict(PL_LIT("wpisywać *8 <wpisać *9>"));
+        } else if (LemmaMatches(i, "seguir") && InVerbalGroup(i) && !HasFeature(i, es::FReflexive) &&
+                   WordInList(i + 1, ES_LIT("<donde><aquí><allí><ahí><allá>"), true)) {
+            // What goes on being where it was stays there: "El archivo
+            // seguirá donde estaba", plik pozostanie tam, gdzie był.
+            restrict(PL_LIT("pozostawać *8 <pozostać *9>"));
+        } else if (WordInList(i, "<siguiente><anterior>", true) && Word(i).CapitalInitial && !Word(i).SentenceStart &&
+                   (LemmaMatches(i - 1, ES_LIT("botón")) || (InVerbalGroup(i - 1) && Word(i - 1).SourceTense == 10) ||
+                    (WordInList(i - 1, "<y><o>", true) && IsWordIndex(i - 2) &&
+                     (Word(i - 2).FixedText == "Dalej" || Word(i - 2).FixedText == "Wstecz"))) &&
+                   !(IsWordIndex(i + 1) && PosCodeIn(i + 1, es::NounCodes()))) {
+            // The buttons that page a wizard or a viewer: "Pulse Siguiente",
+            // kliknij Dalej; "el botón Anterior", przycisk Wstecz.
+            w.FixedText = WordIs(i, "siguiente", true) ? "Dalej" : "Wstecz";
+        } else if (LemmaMatches(i, "caja") && IsWordIndex(i + 1) && Word(i + 1).CapitalInitial &&
+                   !Word(i + 1).SentenceStart && !HasFeature(i + 1, es::FNumberWord)) {
+            // A box followed by its label is a field of a window ("la caja
+            // Nombre": pole Nazwa).
+            restrict(PL_LIT("pole *3"));
         }
     }
     // What the reader wants done to a thing names what the thing is for:

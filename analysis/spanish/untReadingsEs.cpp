@@ -89,7 +89,10 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             w.SelectReadingByPosSet(es::PronounCodes(), false);
         }
     } else if (is("bajo")) {
-        if (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}}))) {
+        // Before a determiner or a label of the screen ("bajo Preferencias",
+        // "bajo Seleccionar un disco") it is "pod".
+        if (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
+            (IsWordIndex(i + 1) && Word(i + 1).CapitalInitial && !Word(i + 1).SentenceStart && i > 0)) {
             w.SelectReadingByPosSet(es::PrepositionCodes(), false);
             w.SetFeature(es::FReadingDecided);
         } else if ((WordInList(i - 1, ES_LIT("<muy><tan><más><menos><demasiado><bastante><algo>"), true) ||
@@ -214,6 +217,50 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         const bool opens = i == 0 || WordInList(i - 1, "<,><;><:><y><e><pero>", true);
         if ((!opens || !WordInList(i + 1, "<a><al><hacia><para>", true)) && w.SelectReadingByLemma("ver", false)) {
             w.SelectReadingByPosSet(TCodeSet{83}, false);
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (is("sal")) {
+        // Opening a clause and followed by where from, when or nothing,
+        // "sal" is the command to go out ("Abre la puerta y sal": wyjdź;
+        // "Sal de aquí"); salt takes an article or comes in a list ("Sal y
+        // pimienta").
+        const bool opens = i == 0 || WordInList(i - 1, "<,><;><:><y><e><pero>", true);
+        const bool after = !IsWordIndex(i + 1) ||
+                           WordInList(i + 1, ES_LIT("<de><del><de aquí><de ahí><de allí><a><al><ya><ahora><pronto><fuera><afuera><rápido>"
+                                                    "<.><,><!><;><con><por>"),
+                                      true);
+        if (opens && after && w.SelectReadingByLemma("salir", false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (i == 0 && w.Readings.HasPosCodeIn(es::FiniteVerbCodes()) && !PosCodeIn(i, es::FiniteVerbCodes()) &&
+               WordInList(i + 1, ES_LIT("<cuánto><cuánta><cuántos><cuántas><qué><cómo><dónde><cuál><cuáles><quién>"
+                                        "<quiénes><si>"),
+                          true)) {
+        // Opening a sentence before an indirect question, a form that is
+        // also a noun is the verb that asks it ("Muestra cuánto espacio
+        // queda": wyświetla, ile miejsca zostało).
+        if (w.SelectReadingByPosSet(es::FiniteVerbCodes(), false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (WordInList(i, "<juntos><juntas>", true) &&
+               (PosCodeIn(i - 1, es::NounCodes()) ||
+                WordInList(i - 1, ES_LIT("<todos><todas><ellos><ellas><nosotros><nosotras><vosotros><vosotras>"), true))) {
+        // After what it gathers it says "together" ("todas sus fotos
+        // juntas": razem), not "you join".
+        if (w.SelectReadingByPosSet(TCodeSet{250}, false)) {
+            ResetOthers(w);
+            w.SetFeature(es::FReadingDecided);
+        }
+    } else if (WordInList(i, "<varios><varias>", true) && PosCodeIn(i - 1, es::NounCodes())) {
+        // After its noun it is "various" ("opciones varias": różne
+        // opcje), never a form of variar.
+        if (w.SelectReadingByPosSet(TCodeSet{37}, false)) {
             ResetOthers(w);
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
@@ -553,6 +600,10 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
     else if (WordInList(i, "<grande><grandes><principal><principale><principales><fiel><fieles>", true) &&
              CodeSetsMeet(next, es::NounCodes()) && CodeSetsMeet(next, es::AdjectivalCodes()))
         decision = Adjective;
+    // A doctor is one unless a noun before it makes the word describe it
+    // ("una médica joven": młoda lekarka; "centro médico": medyczny).
+    else if (WordInList(i, ES_LIT("<médico><médica><médicos><médicas>"), true) && !nounAt(i - 1))
+        decision = Noun;
     else if (nounAt(i - 1) || nounAt(i + 1))
         decision = Adjective;
     else if (adjectiveAt(i - 1) || adjectiveAt(i + 1))

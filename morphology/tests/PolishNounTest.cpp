@@ -261,7 +261,8 @@ TEST_F(PolishNounTest, MasculineObliqueStems) {
         // Words the exception lists decide.
         {"bęben", "1", "bębn", 7},     {"ocet", "11", "oct", 7},      {"kitel", "1", "kitl", 7},
         {"portfel", "1", "portfel", 0}, {"Jankiel", "0", "Jankiel", 0}, {"Perec", "0", "Perec", 0},
-        {"Odrowąż", "0", "Odrowąż", 0}, {"jaskier", "1", "jaskr", 7},
+        {"Odrowąż", "0", "Odrowąż", 0}, {"jaskier", "1", "jaskr", 7},  {"piksel", "1", "piksel", 0},
+        {"diesel", "1", "diesl", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Lemma) + " *" + c.Code);

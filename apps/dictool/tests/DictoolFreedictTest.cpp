@@ -4941,8 +4941,8 @@ TEST(FreedictBuild, SpanishThinkingThat) {
     ExpectSpanishTranslationsContain({{"Creo que tienes razón.", "Myślę, że masz rację"},
                                       {"Mi hermano cree que el archivo está dañado.", "myśli, że"},
                                       {"No creo que funcione.", "Nie sądzę"},
-                                      {"Creo una carpeta nueva.", "Tworzę nowy folder"},
-                                      {"Cree una carpeta nueva.", "Utwórz nowy folder"}});
+                                      {"Creo una carpeta nueva.", "Tworzę nowy katalog"},
+                                      {"Cree una carpeta nueva.", "Utwórz nowy katalog"}});
 }
 
 // What is typed goes in a field (w polu), not on it; a screen still holds
@@ -9631,4 +9631,126 @@ TEST(FreedictBuild, PlSense5InterruptedAndExchanged) {
                                      {"Przerwij pobieranie pliku.", "Interrumpe la descarga"},
                                      {"Przerwij operację.", "Cancela"},
                                      {"Możesz wymienić stary dysk na nowy.", "cambiar el viejo disco por"}});
+// Everyday senses settled by their neighbours: "sal" opening a clause is the
+// command to go out while salt keeps its article or its list; a doctor is
+// one unless a noun before makes the word describe it; whom one lies to is
+// lied to (okłamywać), lying with no one named stays kłamać; a glass or a
+// chair is knocked over, a liquid spilled and memory dumped.
+TEST(FreedictBuild, EsSense6EverydaySensesByTheirNeighbours) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Cierra la ventana y sal.", "i wyjdź"},
+         {"Sal de aquí ahora mismo.", "Wyjdź"},
+         {"Pásame la sal, por favor.", "sól"},
+         {"Sal y pimienta al gusto.", "Sól i pieprz"},
+         {"Una médica joven me atendió.", "Młoda lekarka"},
+         {"Mi tía es médica.", "jest lekarką"},
+         {"Trabaja en un centro médico.", "medycznym"},
+         {"No quiero mentir a mis padres.", "moich rodziców"},
+         {"Le mintió a su jefe.", "Okłamał szefa"},
+         {"Ese niño nunca miente.", "nigdy nie kłamie"},
+         {"El perro volcó la silla.", "przewrócił krzesło"},
+         {"Volqué el café sobre el mantel.", "Wylałem kawę"},
+         {"El programa vuelca la memoria en un archivo.", "zrzuca pamięć"}});
+}
+
+// Words of help text in their help sense: a number of things counted with
+// an adjective between is a liczba; a folder is a katalog in its phrases
+// too; what an option specifies it determines,
+// while the reader is told to give a value; what points at a thing points
+// "na" it, a way to go is a kierunek, a box named by its label is a field
+// and one that drops down a list; a name or a format is kept (zachować), a
+// level adjusted (dostosować), a mouse button let go (zwolnić), an item of
+// a list is a wpis and a game board's grid a siatka. A box of biscuits and
+// an address one writes stay what they are.
+TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Divida el texto en un número fijo de partes.", "stałej liczbie części"},
+         {"Intente quitar el mayor número posible de fichas.", "liczbę"},
+         {"Esta opción especifica el ancho de la columna.", "określa szerokość"},
+         {"Especifique la ruta del archivo.", "Podaj ścieżkę"},
+         {"El acceso directo apunta a un programa que ya no existe.", "wskazuje na program"},
+         {"Copia los archivos a los que apuntan los enlaces.", "na które wskazują"},
+         {"Las fichas se mueven en la dirección de la flecha.", "w kierunku strzałki"},
+         {"Escriba la dirección del servidor.", "adres serwera"},
+         {"Escriba el texto en la caja Buscar.", "w polu"},
+         {"Elija un idioma de la caja desplegable.", "listy rozwijanej"},
+         {"Compré una caja de galletas.", "pudełko ciastek"},
+         {"Puede mantener el nombre original del archivo.", "zachować oryginalną nazwę"},
+         {"Intente ajustar el contraste de la imagen.", "dostosować kontrast"},
+         {"Suelte el botón cuando termine.", "Zwolnij przycisk"},
+         {"Seleccione una entrada de la lista y pulse Borrar.", "Zaznacz wpis"},
+         {"Cada entrada del calendario tiene una hora de inicio.", "wpis kalendarza"},
+         {"Las fotos se guardan en la carpeta actual.", "bieżącym katalogu"},
+         {"Cambie la carpeta de destino.", "katalog docelowy"},
+         {"Los números aparecen en una rejilla de nueve casillas.", "siatce"}});
+}
+
+// Words of help text read by their place: "juntas" and "varias" after their
+// noun are together and various, not forms of juntar and variar; "bajo"
+// before a label of the screen is "pod"; the reader told to write a number,
+// a command or at a colon types it in (a letter is still written); "a
+// continuación" after what it describes points down the page; the numbers
+// of pages name them while a number of pages counts them; "el desplegable"
+// is a drop-down list and capturing the screen takes a screenshot; the
+// buttons Siguiente and Anterior are Dalej and Wstecz, the next page stays
+// następna.
+TEST(FreedictBuild, EsSense6HelpWordsByTheirPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Guarde todas las notas juntas.", "razem"},
+         {"El menú ofrece herramientas varias.", "różne"},
+         {"La opción aparece bajo Preferencias.", "pod Preferencjami"},
+         {"Escriba: 2", "Wpisz:"},
+         {"Escriba ls en la terminal.", "Wpisz ls"},
+         {"Escribe una carta a tu abuela.", "Napisz list"},
+         {"Use el formato dado a continuación.", "poniżej"},
+         {"A continuación, pulse Aceptar.", "Następnie"},
+         {"Escriba los números de las páginas que quiere imprimir.", "numery stron"},
+         {"Cuente el número de páginas.", "liczbę stron"},
+         {"Elija una opción en el desplegable.", "rozwijanej"},
+         {"Pulse Capturar pantalla.", "zrzut ekranu"},
+         {"Pulse Siguiente y Anterior para cambiar de foto.", "Dalej i Wstecz"},
+         {"Haga clic en el botón Siguiente.", "przycisk Dalej"},
+         {"Lea la página siguiente.", "następną stronę"}});
+}
+
+// Help and message words that were left in Spanish or came out wrong: a
+// pixel keeps its e in every case (piksela, pikseli, not piksla), a log file
+// is a plik dziennika, a tax is deducted, a form filled in beforehand, and a
+// sentence opening with a verb before "cuánto" asks how much (not a sample).
+TEST(FreedictBuild, EsSense6HelpWordsLeftInSpanishOrMisread) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La imagen tiene 300 píxeles de alto.", "300 pikseli"},
+         {"Cambie el tamaño de un píxel.", "rozmiar piksela"},
+         {"Borre el fichero de registro.", "plik dziennika"},
+         {"El sistema descuenta el impuesto.", "odlicza podatek"},
+         {"El formulario aparece prerrellenado.", "wstępnie wypełniony"},
+         {"Muestra cuánto espacio libre queda.", "Wyświetla, ile"}});
+}
+
+// Phrases of help text said as a Polish reader says them: left as it is
+// (bez zmian), chosen at random (losowo), a checked pattern (wzór
+// szachownicy, w kratkę), a file that goes on being where it was stays
+// there (pozostanie), while instructions followed are still followed; keys
+// held down in the plural, a black screen, the spelling check, and moving in
+// a count of directions (kierunki) beside addresses written to; the
+// conditions that follow are następujące.
+TEST(FreedictBuild, EsSense6PhrasesOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Deje la extensión tal cual.", "bez zmian"},
+         {"El juego elige un color al azar.", "losowo"},
+         {"El fondo se muestra como un patrón de cuadros.", "wzór szachownicy"},
+         {"Mi abuelo lleva una camisa de cuadros.", "w kratkę"},
+         {"La carpeta original seguirá donde estaba.", "pozostanie"},
+         {"Siga las instrucciones de la pantalla.", "zgodnie z instrukcjami"},
+         {"Mantenga pulsadas las teclas Ctrl y Alt.", "Przytrzymaj klawisze"},
+         {"La tecla B muestra una pantalla en negro.", "czarny ekran"},
+         {"Active la corrección ortográfica del editor.", "sprawdzanie pisowni"},
+         {"La ficha puede moverse en cuatro direcciones.", "w czterech kierunkach"},
+         {"Envíe el aviso a todas las direcciones de la lista.", "adresów"},
+         {"Acepte las siguientes condiciones.", "następujące warunki"}});
 }
