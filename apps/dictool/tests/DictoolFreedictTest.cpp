@@ -8949,3 +8949,45 @@ TEST(FreedictBuild, PlVocab16Travelling) {
                                      {"Zostawiłem bagaż w przechowalni.", "consigna"},
                                      {"Przekroczyliśmy granicę w nocy.", "Cruzamos la frontera"}});
 }
+
+// Everyday words of the home, the kitchen, health, travel and work that
+// had no entry or a far-off first sense: a washing machine breaks down, one
+// slips on ice, a child deserves a prize (zasługiwać na), one does not know
+// a reason (nie znać with the genitive), a soft drink and a fillet, an X-ray,
+// strikers with banners, a monkey wrench, elections called and unions
+// that call a strike.
+TEST(FreedictBuild, EsVocab17HomeHealthAndWork) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Se ha averiado la lavadora.", "Zepsuła się pralka"},
+         {"El niño se resbaló en el hielo.", "poślizgnęło się"},
+         {"El hielo se derrite al sol.", "Lód topnieje"},
+         {"Mi padre se jubiló el año pasado.", "przeszedł na emeryturę"},
+         {"Mereces un premio.", "Zasługujesz na nagrodę"},
+         {"Desconozco el motivo de su decisión.", "Nie znam powodu"},
+         {"Pedí un refresco y un filete con patatas.", "napój i filet"},
+         {"Me hicieron una radiografía de la rodilla.", "prześwietlenie kolana"},
+         {"Los huelguistas llevaban pancartas.", "Strajkujący nosili transparenty"},
+         {"Tienes que apretar el tornillo con la llave inglesa.", "kluczem francuskim"},
+         {"El presidente convocó elecciones para marzo.", "rozpisał wybory"},
+         {"Los sindicatos convocaron una huelga.", "Związki zawodowe ogłosiły strajk"}});
+}
+
+// Frequent verbs whose Polish had no perfective half: a finished deed in the
+// past takes the perfective (schudłem, zahamował, potrącił), and the verb
+// governs its Polish case or preposition (oskarżyć o, skazać na, cierpieć
+// na, szkodzić with the dative, nienawidzić and odmówić with the genitive).
+TEST(FreedictBuild, EsVocab17VerbsTakeTheirPerfective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"He adelgazado cinco kilos.", "Schudłem"},
+                                                   {"La acusaron de robo.", "Oskarżyli ją o kradzież"},
+                                                   {"El juez lo condenó a tres años de cárcel.", "skazał na trzy lata"},
+                                                   {"Detesto el frío.", "Nienawidzę zimna"},
+                                                   {"Fingió que no me había visto.", "Udał, że"},
+                                                   {"El conductor frenó de golpe.", "zahamował"},
+                                                   {"Mi abuelo padece de asma.", "cierpi na astmę"},
+                                                   {"Fumar perjudica la salud.", "szkodzi zdrowiu"},
+                                                   {"Rehusó la invitación.", "Odmówił zaproszenia"},
+                                                   {"Un coche atropelló a un perro.", "potrącił psa"},
+                                                   {"Mi primo emigró a Alemania.", "wyemigrował"}});
+}
