@@ -8991,3 +8991,23 @@ TEST(FreedictBuild, EsVocab17VerbsTakeTheirPerfective) {
                                                    {"Un coche atropelló a un perro.", "potrącił psa"},
                                                    {"Mi primo emigró a Alemania.", "wyemigrował"}});
 }
+
+// A finished event of everyday talk takes the perfective of its verb, and
+// the verb its Polish preposition or case: a plane lands, robbers raid a
+// bank (napaść na), a river flows into the sea (ujść do), one gives up a
+// plan (zrezygnować z), winks with an eye and is poisoned by mushrooms (the
+// instrumental), a bicycle rusts, and one opposes a decision (the dative).
+TEST(FreedictBuild, EsVocab17PerfectivesOfEverydayEvents) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"El avión aterrizó a las seis.", "wylądował"},
+                                                   {"Dos hombres atracaron un banco.", "napadli na bank"},
+                                                   {"El río desemboca en el mar.", "uchodzi do morza"},
+                                                   {"Desistió de su plan.", "Zrezygnował z planu"},
+                                                   {"Me guiñó un ojo.", "Mrugnął mi okiem"},
+                                                   {"Se intoxicó con setas.", "Zatruł się grzybami"},
+                                                   {"La bicicleta se oxidó.", "Rower zardzewiał"},
+                                                   {"Me opongo a esta decisión.", "Sprzeciwiam się tej decyzji"},
+                                                   {"Se desmayó por el calor.", "Zemdlał"},
+                                                   {"Ya me he acostumbrado al frío.", "przyzwyczaiłem się do zimna"},
+                                                   {"Los almendros florecieron en marzo.", "zakwitły"}});
+}
