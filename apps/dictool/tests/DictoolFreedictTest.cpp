@@ -9011,3 +9011,23 @@ TEST(FreedictBuild, EsVocab17PerfectivesOfEverydayEvents) {
                                                    {"Ya me he acostumbrado al frío.", "przyzwyczaiłem się do zimna"},
                                                    {"Los almendros florecieron en marzo.", "zakwitły"}});
 }
+
+// Verbs of the news, the body and the house: what neighbours, police and
+// aircraft did is told with the perfective (ostrzegli, otoczyła,
+// zbombardowały, ugasili), glasses steam up, a dog growls at the postman
+// (warknąć na), one is deprived of freedom (the genitive), bursts into a
+// house (wedrzeć się do) and evades taxes as a whole expression.
+TEST(FreedictBuild, EsVocab17NewsBodyAndHouse) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los vecinos alertaron a la policía.", "ostrzegli policję"},
+                                                   {"La policía cercó el edificio.", "otoczyła budynek"},
+                                                   {"Los aviones bombardearon la ciudad.", "zbombardowały miasto"},
+                                                   {"Sofocaron el incendio en dos horas.", "Ugasili pożar"},
+                                                   {"Se empañaron las gafas.", "Zaparowały okulary"},
+                                                   {"El perro gruñó al cartero.", "warknął na listonosza"},
+                                                   {"Lo privaron de libertad.", "Pozbawili go wolności"},
+                                                   {"Irrumpieron en la casa de noche.", "Wdarli się do domu"},
+                                                   {"Evadió impuestos durante años.", "od płacenia podatków"},
+                                                   {"La crema hidrata la piel.", "nawilża skórę"},
+                                                   {"El abogado alegó que su cliente era inocente.", "twierdził"}});
+}
