@@ -9031,3 +9031,26 @@ TEST(FreedictBuild, EsVocab17NewsBodyAndHouse) {
                                                    {"La crema hidrata la piel.", "nawilża skórę"},
                                                    {"El abogado alegó que su cliente era inocente.", "twierdził"}});
 }
+
+// Words and expressions of work, health and travel: a demanding boss, a busy
+// street, a loose screw, trainers and short sleeves, the security check (not
+// a warning light), the family doctor declined as one noun, bed rest, a
+// permanent contract, a mess at work, shift work, rain that does not stop
+// and a heated pool.
+TEST(FreedictBuild, EsVocab17WorkHealthAndTravelExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Mi jefe es muy exigente.", "wymagający"},
+         {"La calle está muy concurrida.", "ruchliwa"},
+         {"El tornillo está flojo.", "luźna"},
+         {"Me compré unas zapatillas de deporte.", "buty sportowe"},
+         {"Llevaba una camisa de manga corta.", "koszulę z krótkim rękawem"},
+         {"Hay que pasar el control de seguridad.", "kontrolę bezpieczeństwa"},
+         {"Tengo cita con el médico de cabecera.", "z lekarzem rodzinnym"},
+         {"Tengo que guardar reposo tres días.", "leżeć w łóżku"},
+         {"Firmé un contrato indefinido.", "umowę na czas nieokreślony"},
+         {"Tengo mucho lío en el trabajo.", "bałaganu"},
+         {"Trabajo por turnos.", "Pracuję na zmiany"},
+         {"No ha parado de llover en toda la semana.", "Nie przestał padać"},
+         {"El hotel tiene piscina climatizada.", "podgrzewany basen"}});
+}
