@@ -9054,3 +9054,13 @@ TEST(FreedictBuild, EsVocab17WorkHealthAndTravelExpressions) {
          {"No ha parado de llover en toda la semana.", "Nie przestał padać"},
          {"El hotel tiene piscina climatizada.", "podgrzewany basen"}});
 }
+
+// The news of the day: hail falls (granizar is no bare "padać"), a street is
+// closed for works (not cut), and injured women are said in the feminine.
+TEST(FreedictBuild, EsVocab17NewsOfTheDay) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Ha granizado toda la tarde.", "Padał grad"},
+         {"El ayuntamiento cortó la calle por obras.", "zamknął ulicę"},
+         {"Una mujer resultó herida en el accidente.", "została ranną"}});
+}
