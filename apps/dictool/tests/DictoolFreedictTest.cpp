@@ -9064,3 +9064,21 @@ TEST(FreedictBuild, EsVocab17NewsOfTheDay) {
          {"El ayuntamiento cortó la calle por obras.", "zamknął ulicę"},
          {"Una mujer resultó herida en el accidente.", "została ranną"}});
 }
+
+// The home and the kitchen: a dog barks at strangers (szczekać na), washing
+// hangs on a clothes horse, a report is made at the police station, one cuts
+// oneself with a knife and greases a tin with butter (the instrumental),
+// sugar is sprinkled, garlic fried lightly and the oven preheated
+// (precalentar changes its stem as calentar does).
+TEST(FreedictBuild, EsVocab17HomeAndKitchen) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Mi perro ladra a los desconocidos.", "szczeka na"},
+         {"Colgué la ropa en el tendedero.", "suszarce na pranie"},
+         {"Pusimos una denuncia en comisaría.", "Złożyliśmy zawiadomienie w komisariacie"},
+         {"Me corté con un cuchillo.", "Skaleczyłem się nożem"},
+         {"Engrasa el molde con mantequilla.", "formę masłem"},
+         {"Espolvorea azúcar por encima.", "cukrem"},
+         {"Sofríe el ajo en una sartén.", "Podsmaż czosnek"},
+         {"Precalienta el horno a doscientos grados.", "Nagrze"}});
+}
