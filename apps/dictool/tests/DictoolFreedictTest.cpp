@@ -9082,3 +9082,16 @@ TEST(FreedictBuild, EsVocab17HomeAndKitchen) {
          {"Sofríe el ajo en una sartén.", "Podsmaż czosnek"},
          {"Precalienta el horno a doscientos grados.", "Nagrze"}});
 }
+
+// Signing up and getting off: one signs up for a course, enrols at a
+// university or a gym (zapisać się na), gets off a train (wysiąść z) and
+// dials the wrong number.
+TEST(FreedictBuild, EsVocab17SigningUpAndGettingOff) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Me apunté a un curso de inglés.", "Zapisałem się na kurs"},
+         {"Se matriculó en la universidad.", "Zapisał się na uniwersytet"},
+         {"Me inscribí en el gimnasio.", "Zapisałem się na siłownię"},
+         {"Nos bajamos del tren en Toledo.", "Wysiedliśmy z pociągu"},
+         {"Me equivoqué de número.", "Pomyliłem numer"}});
+}
