@@ -9095,3 +9095,15 @@ TEST(FreedictBuild, EsVocab17SigningUpAndGettingOff) {
          {"Nos bajamos del tren en Toledo.", "Wysiedliśmy z pociągu"},
          {"Me equivoqué de número.", "Pomyliłem numer"}});
 }
+
+// The kitchen and the workshop: a lid unscrewed, presents unwrapped (not
+// explained), fish coated in batter, a letter crumpled and areas stacked.
+TEST(FreedictBuild, EsVocab17KitchenAndWorkshop) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Desatornillé la tapa con un destornillador.", "Odkręciłem pokrywę"},
+         {"Los niños desenvolvieron los regalos.", "rozpakowały prezenty"},
+         {"Reboza el pescado y fríelo.", "Opanieruj rybę"},
+         {"Arrugó la carta y la tiró.", "Zgniótł list"},
+         {"Los gráficos muestran áreas apiladas.", "ułożone w stos"}});
+}
