@@ -9107,3 +9107,20 @@ TEST(FreedictBuild, EsVocab17KitchenAndWorkshop) {
          {"Arrugó la carta y la tiró.", "Zgniótł list"},
          {"Los gráficos muestran áreas apiladas.", "ułożone w stos"}});
 }
+
+// Everyday reflexive verbs: pricking oneself on a needle (the instrumental),
+// a date made with someone (not a quotation), a flat furnished, skiing,
+// spoilt grandchildren, mocking someone (naśmiewać się z), kneeling and
+// bumping into a door (uderzyć się o).
+TEST(FreedictBuild, EsVocab17EverydayReflexiveVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Me pinché con una aguja.", "Ukłułem się igłą"},
+         {"Me cité con ella en el café.", "Umówiłem się z nią"},
+         {"Amueblamos el piso en una semana.", "Umeblowaliśmy mieszkanie"},
+         {"En invierno esquiamos en los Pirineos.", "na nartach"},
+         {"Sus abuelos lo malcriaron.", "rozpieścili"},
+         {"Se burlaban de él en el colegio.", "Naśmiewali się z niego"},
+         {"Se arrodilló delante del altar.", "Ukląkł"},
+         {"Me golpeé con la puerta.", "Uderzyłem się o drzwi"}});
+}
