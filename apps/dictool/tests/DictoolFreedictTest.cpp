@@ -9753,4 +9753,177 @@ TEST(FreedictBuild, EsSense6PhrasesOfHelpText) {
          {"La ficha puede moverse en cuatro direcciones.", "w czterech kierunkach"},
          {"Envíe el aviso a todas las direcciones de la lista.", "adresów"},
          {"Acepte las siguientes condiciones.", "następujące warunki"}});
+// Everyday words of the home, the kitchen, health, travel and work that
+// had no entry or a far-off first sense: a washing machine breaks down, one
+// slips on ice, a child deserves a prize (zasługiwać na), one does not know
+// a reason (nie znać with the genitive), a soft drink and a fillet, an X-ray,
+// strikers with banners, a monkey wrench, elections called and unions
+// that call a strike.
+TEST(FreedictBuild, EsVocab17HomeHealthAndWork) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Se ha averiado la lavadora.", "Zepsuła się pralka"},
+         {"El niño se resbaló en el hielo.", "poślizgnęło się"},
+         {"El hielo se derrite al sol.", "Lód topnieje"},
+         {"Mi padre se jubiló el año pasado.", "przeszedł na emeryturę"},
+         {"Mereces un premio.", "Zasługujesz na nagrodę"},
+         {"Desconozco el motivo de su decisión.", "Nie znam powodu"},
+         {"Pedí un refresco y un filete con patatas.", "napój i filet"},
+         {"Me hicieron una radiografía de la rodilla.", "prześwietlenie kolana"},
+         {"Los huelguistas llevaban pancartas.", "Strajkujący nosili transparenty"},
+         {"Tienes que apretar el tornillo con la llave inglesa.", "kluczem francuskim"},
+         {"El presidente convocó elecciones para marzo.", "rozpisał wybory"},
+         {"Los sindicatos convocaron una huelga.", "Związki zawodowe ogłosiły strajk"}});
+}
+
+// Frequent verbs whose Polish had no perfective half: a finished deed in the
+// past takes the perfective (schudłem, zahamował, potrącił), and the verb
+// governs its Polish case or preposition (oskarżyć o, skazać na, cierpieć
+// na, szkodzić with the dative, nienawidzić and odmówić with the genitive).
+TEST(FreedictBuild, EsVocab17VerbsTakeTheirPerfective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"He adelgazado cinco kilos.", "Schudłem"},
+                                                   {"La acusaron de robo.", "Oskarżyli ją o kradzież"},
+                                                   {"El juez lo condenó a tres años de cárcel.", "skazał na trzy lata"},
+                                                   {"Detesto el frío.", "Nienawidzę zimna"},
+                                                   {"Fingió que no me había visto.", "Udał, że"},
+                                                   {"El conductor frenó de golpe.", "zahamował"},
+                                                   {"Mi abuelo padece de asma.", "cierpi na astmę"},
+                                                   {"Fumar perjudica la salud.", "szkodzi zdrowiu"},
+                                                   {"Rehusó la invitación.", "Odmówił zaproszenia"},
+                                                   {"Un coche atropelló a un perro.", "potrącił psa"},
+                                                   {"Mi primo emigró a Alemania.", "wyemigrował"}});
+}
+
+// A finished event of everyday talk takes the perfective of its verb, and
+// the verb its Polish preposition or case: a plane lands, robbers raid a
+// bank (napaść na), a river flows into the sea (ujść do), one gives up a
+// plan (zrezygnować z), winks with an eye and is poisoned by mushrooms (the
+// instrumental), a bicycle rusts, and one opposes a decision (the dative).
+TEST(FreedictBuild, EsVocab17PerfectivesOfEverydayEvents) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"El avión aterrizó a las seis.", "wylądował"},
+                                                   {"Dos hombres atracaron un banco.", "napadli na bank"},
+                                                   {"El río desemboca en el mar.", "uchodzi do morza"},
+                                                   {"Desistió de su plan.", "Zrezygnował z planu"},
+                                                   {"Me guiñó un ojo.", "Mrugnął mi okiem"},
+                                                   {"Se intoxicó con setas.", "Zatruł się grzybami"},
+                                                   {"La bicicleta se oxidó.", "Rower zardzewiał"},
+                                                   {"Me opongo a esta decisión.", "Sprzeciwiam się tej decyzji"},
+                                                   {"Se desmayó por el calor.", "Zemdlał"},
+                                                   {"Ya me he acostumbrado al frío.", "przyzwyczaiłem się do zimna"},
+                                                   {"Los almendros florecieron en marzo.", "zakwitły"}});
+}
+
+// Verbs of the news, the body and the house: what neighbours, police and
+// aircraft did is told with the perfective (ostrzegli, otoczyła,
+// zbombardowały, ugasili), glasses steam up, a dog growls at the postman
+// (warknąć na), one is deprived of freedom (the genitive), bursts into a
+// house (wedrzeć się do) and evades taxes as a whole expression.
+TEST(FreedictBuild, EsVocab17NewsBodyAndHouse) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Los vecinos alertaron a la policía.", "ostrzegli policję"},
+                                                   {"La policía cercó el edificio.", "otoczyła budynek"},
+                                                   {"Los aviones bombardearon la ciudad.", "zbombardowały miasto"},
+                                                   {"Sofocaron el incendio en dos horas.", "Ugasili pożar"},
+                                                   {"Se empañaron las gafas.", "Zaparowały okulary"},
+                                                   {"El perro gruñó al cartero.", "warknął na listonosza"},
+                                                   {"Lo privaron de libertad.", "Pozbawili go wolności"},
+                                                   {"Irrumpieron en la casa de noche.", "Wdarli się do domu"},
+                                                   {"Evadió impuestos durante años.", "od płacenia podatków"},
+                                                   {"La crema hidrata la piel.", "nawilża skórę"},
+                                                   {"El abogado alegó que su cliente era inocente.", "twierdził"}});
+}
+
+// Words and expressions of work, health and travel: a demanding boss, a busy
+// street, a loose screw, trainers and short sleeves, the security check (not
+// a warning light), the family doctor declined as one noun, bed rest, a
+// permanent contract, a mess at work, shift work, rain that does not stop
+// and a heated pool.
+TEST(FreedictBuild, EsVocab17WorkHealthAndTravelExpressions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Mi jefe es muy exigente.", "wymagający"},
+         {"La calle está muy concurrida.", "ruchliwa"},
+         {"El tornillo está flojo.", "luźna"},
+         {"Me compré unas zapatillas de deporte.", "buty sportowe"},
+         {"Llevaba una camisa de manga corta.", "koszulę z krótkim rękawem"},
+         {"Hay que pasar el control de seguridad.", "kontrolę bezpieczeństwa"},
+         {"Tengo cita con el médico de cabecera.", "z lekarzem rodzinnym"},
+         {"Tengo que guardar reposo tres días.", "leżeć w łóżku"},
+         {"Firmé un contrato indefinido.", "umowę na czas nieokreślony"},
+         {"Tengo mucho lío en el trabajo.", "bałaganu"},
+         {"Trabajo por turnos.", "Pracuję na zmiany"},
+         {"No ha parado de llover en toda la semana.", "Nie przestał padać"},
+         {"El hotel tiene piscina climatizada.", "podgrzewany basen"}});
+}
+
+// The news of the day: hail falls (granizar is no bare "padać"), a street is
+// closed for works (not cut), and injured women are said in the feminine.
+TEST(FreedictBuild, EsVocab17NewsOfTheDay) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Ha granizado toda la tarde.", "Padał grad"},
+         {"El ayuntamiento cortó la calle por obras.", "zamknął ulicę"},
+         {"Una mujer resultó herida en el accidente.", "została ranną"}});
+}
+
+// The home and the kitchen: a dog barks at strangers (szczekać na), washing
+// hangs on a clothes horse, a report is made at the police station, one cuts
+// oneself with a knife and greases a tin with butter (the instrumental),
+// sugar is sprinkled, garlic fried lightly and the oven preheated
+// (precalentar changes its stem as calentar does).
+TEST(FreedictBuild, EsVocab17HomeAndKitchen) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Mi perro ladra a los desconocidos.", "szczeka na"},
+         {"Colgué la ropa en el tendedero.", "suszarce na pranie"},
+         {"Pusimos una denuncia en comisaría.", "Złożyliśmy zawiadomienie w komisariacie"},
+         {"Me corté con un cuchillo.", "Skaleczyłem się nożem"},
+         {"Engrasa el molde con mantequilla.", "formę masłem"},
+         {"Espolvorea azúcar por encima.", "cukrem"},
+         {"Sofríe el ajo en una sartén.", "Podsmaż czosnek"},
+         {"Precalienta el horno a doscientos grados.", "Nagrze"}});
+}
+
+// Signing up and getting off: one signs up for a course, enrols at a
+// university or a gym (zapisać się na), gets off a train (wysiąść z) and
+// dials the wrong number.
+TEST(FreedictBuild, EsVocab17SigningUpAndGettingOff) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Me apunté a un curso de inglés.", "Zapisałem się na kurs"},
+         {"Se matriculó en la universidad.", "Zapisał się na uniwersytet"},
+         {"Me inscribí en el gimnasio.", "Zapisałem się na siłownię"},
+         {"Nos bajamos del tren en Toledo.", "Wysiedliśmy z pociągu"},
+         {"Me equivoqué de número.", "Pomyliłem numer"}});
+}
+
+// The kitchen and the workshop: a lid unscrewed, presents unwrapped (not
+// explained), fish coated in batter, a letter crumpled and areas stacked.
+TEST(FreedictBuild, EsVocab17KitchenAndWorkshop) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Desatornillé la tapa con un destornillador.", "Odkręciłem pokrywę"},
+         {"Los niños desenvolvieron los regalos.", "rozpakowały prezenty"},
+         {"Reboza el pescado y fríelo.", "Opanieruj rybę"},
+         {"Arrugó la carta y la tiró.", "Zgniótł list"},
+         {"Los gráficos muestran áreas apiladas.", "ułożone w stos"}});
+}
+
+// Everyday reflexive verbs: pricking oneself on a needle (the instrumental),
+// a date made with someone (not a quotation), a flat furnished, skiing,
+// spoilt grandchildren, mocking someone (naśmiewać się z), kneeling and
+// bumping into a door (uderzyć się o).
+TEST(FreedictBuild, EsVocab17EverydayReflexiveVerbs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Me pinché con una aguja.", "Ukłułem się igłą"},
+         {"Me cité con ella en el café.", "Umówiłem się z nią"},
+         {"Amueblamos el piso en una semana.", "Umeblowaliśmy mieszkanie"},
+         {"En invierno esquiamos en los Pirineos.", "na nartach"},
+         {"Sus abuelos lo malcriaron.", "rozpieścili"},
+         {"Se burlaban de él en el colegio.", "Naśmiewali się z niego"},
+         {"Se arrodilló delante del altar.", "Ukląkł"},
+         {"Me golpeé con la puerta.", "Uderzyłem się o drzwi"}});
 }
