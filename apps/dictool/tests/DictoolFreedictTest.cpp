@@ -9540,6 +9540,8 @@ TEST(FreedictBuild, Mine17SpeakerOfOwnTimeClause) {
                                       {"Tenía ganas de verte.", "Miałem ochotę"},
                                       {"Juan te quería mucho.", "Jan cię kochał"},
                                       {"Quería comprar pan.", "Chciał kupić"}});
+}
+
 // Polish senses, round 5: a policeman is "el policía" (the force stays "la
 // policía"), and a noun's order is "el orden" while the command is "la
 // orden"; a part is exchanged for a new one (por) and names or reasons are
@@ -9631,6 +9633,8 @@ TEST(FreedictBuild, PlSense5InterruptedAndExchanged) {
                                      {"Przerwij pobieranie pliku.", "Interrumpe la descarga"},
                                      {"Przerwij operację.", "Cancela"},
                                      {"Możesz wymienić stary dysk na nowy.", "cambiar el viejo disco por"}});
+}
+
 // Everyday senses settled by their neighbours: "sal" opening a clause is the
 // command to go out while salt keeps its article or its list; a doctor is
 // one unless a noun before makes the word describe it; whom one lies to is
@@ -9753,6 +9757,8 @@ TEST(FreedictBuild, EsSense6PhrasesOfHelpText) {
          {"La ficha puede moverse en cuatro direcciones.", "w czterech kierunkach"},
          {"Envíe el aviso a todas las direcciones de la lista.", "adresów"},
          {"Acepte las siguientes condiciones.", "następujące warunki"}});
+}
+
 // Everyday words of the home, the kitchen, health, travel and work that
 // had no entry or a far-off first sense: a washing machine breaks down, one
 // slips on ice, a child deserves a prize (zasługiwać na), one does not know
