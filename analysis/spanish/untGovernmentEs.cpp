@@ -807,6 +807,8 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // told to specify a value gives it (podaj).
             restrict(PL_LIT("określać *8 <określić *9>"));
         } else if (LemmaMatches(i, "apuntar") && PosCodeIn(i, es::VerbFormCodes()) &&
+                   // One who signs oneself up ("me apunté a un curso") points at nothing.
+                   !HasFeature(i, es::FReflexive) && !WordInList(GroupOf(i).First - 1, "<me><te><se><nos><os>", true) &&
                    (WordInList(SkipAdverbsAndNegation(i + 1, TSearchDirection::Forward), "<a><a3><al><hacia><en>",
                                true) ||
                     (WordInList(i - 1, "<que><que1><que2><que3><que4><cual><cuales>", true) &&

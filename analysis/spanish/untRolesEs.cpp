@@ -1346,7 +1346,13 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             // The verb agrees with the subject it is followed by: a count of
             // five and more makes it neuter ("Vinieron treinta personas":
             // przyszło trzydzieści osób), a noun gives its gender.
-            if (!copula(u)) GroupOf(u).AddFeature(es::GSubjectAfterVerb);
+            // A span of time after it says how long ("Ha granizado toda la
+            // tarde": padał grad całe popołudnie), no subject to agree with.
+            const int head = GroupHeadIndex(a);
+            if (!copula(u) && !(head >= 0 && LemmaInList(head, ES_LIT("<tarde><noche><día><mañana><semana><mes><año>"
+                                                                      "<rato><hora><minuto><verano><invierno>"
+                                                                      "<otoño><primavera><fin de semana>"))))
+                GroupOf(u).AddFeature(es::GSubjectAfterVerb);
         } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
                    !IsAcronymLabel(last + 1)) {
             // A relative pronoun after the group opens its clause: the group
