@@ -50,4 +50,6 @@ struct TMainLineGrammar {
     bool ConvertLang2 = false;
     // The line being parsed had referenced lines spliced into it.
     bool ReferencesSpliced = false;
+
+    bool operator==(const TMainLineGrammar&) const = default;
 };
