@@ -1236,12 +1236,13 @@ void FromWhereOneReaches(TWypowiedzeniePl& u) {
 // patience asked for is an amount of it, bare.
 void AskingForSomething(TWypowiedzeniePl& u) {
     static const std::string polite = Lit("<proszę pana><proszę pani><proszę państwa>", LangPolish);
+    static const std::string prosze = Lit("proszę", LangPolish);
     for (int i = 0; i + 2 < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
         if (!w.OutputOn || !w.FixedText.empty()) continue;
         std::string asking;
         int o = i + 1;
-        if (u.WordIs(i, Lit("proszę", LangPolish), true)) {
+        if (u.WordIs(i, prosze, true)) {
             asking = "pido";
             if (u.WordInList(o, Lit("<cię><ciebie><was>", LangPolish), true)) {
                 asking = u.WordInList(o, "<was>", true) ? "os pido" : "te pido";
