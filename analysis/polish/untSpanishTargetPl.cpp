@@ -1771,13 +1771,14 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
     static const std::string twoj = Lit("twój", LangPolish);
     if (TargetLang != LangSpanish) return;
     static const std::string lemmas = Lit("<mój><twój><nasz><wasz><ten><tamten>", LangPolish);
+    static const std::string takiSamLemma = Lit("taki sam", LangPolish);
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         // "ten sam dom": the silent "ten" gives up the start of the group,
         // where the article stands, and "el mismo" before a noun keeps
         // only "mismo", which agrees with the noun after the article
         // ("la misma casa").
-        const bool takiSam = LemmaMatches(i, Lit("taki sam", LangPolish));
+        const bool takiSam = LemmaMatches(i, takiSamLemma);
         if (!takiSam && !LemmaMatches(i, "tensam")) continue;
         // What a thing is the same as follows "que" ("jak", "co"): "el mismo
         // que", "igual que".
