@@ -959,8 +959,7 @@ bool TCustomSlownikHasla::FindLocked(std::string_view word, int& index) const {
         int Index = 0;
         bool Found = false;
     };
-    // As many as the views keep above this (see FindAnswerSlot).
-    constexpr std::size_t KeptAnswers = 32768;
+    constexpr std::size_t KeptAnswers = 4096;
     thread_local std::unique_ptr<TKept[]> kept(new TKept[KeptAnswers]);
     std::uint64_t hash = Fnv1aStart ^ reinterpret_cast<std::uintptr_t>(this);
     for (const char c : word) hash = Fnv1aStep(hash, static_cast<std::uint8_t>(c));

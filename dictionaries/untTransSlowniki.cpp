@@ -244,11 +244,7 @@ std::uint8_t AskedBits(const TZnajdzOpcje& o, bool nearest) {
 // asked, nothing else.
 TFindAnswer& FindAnswerSlot(const TCustomSlownikHasla* file, std::string_view word, std::uint16_t langOptions,
                             std::uint8_t asked) {
-    // Twenty-five thousand words of Polish prose ask their views some 46,000
-    // different questions (each form in several views, strictly and
-    // relaxed); with room for 4,096, four in ten questions asked again had
-    // been pushed out by then. Some four megabytes a translating thread.
-    constexpr std::size_t KeptAnswers = 32768;
+    constexpr std::size_t KeptAnswers = 4096;
     thread_local std::unique_ptr<TFindAnswer[]> kept(new TFindAnswer[KeptAnswers]);
     // What was asked goes through the steps like the word's bytes: mixed in
     // above the bits a slot is chosen by, the same word asked at a sentence
