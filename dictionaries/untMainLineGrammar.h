@@ -50,6 +50,4 @@ struct TMainLineGrammar {
     bool ConvertLang2 = false;
     // The line being parsed had referenced lines spliced into it.
     bool ReferencesSpliced = false;
-
-    bool operator==(const TMainLineGrammar&) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
 
 #include "dictionaries/untGenXFunkcje.h"
 #include "foundation/untCodePages.h"
@@ -126,76 +125,16 @@ std::string TTransSlownikGlowny::DecodedLine(int index) {
     return DecodeLine(File->Line(index));
 }
 
-// A text reads the same few thousand entries again and again, each time
-// decoding its line, splicing in the lines it refers to and parsing the
-// whole; a copy of the parse is kept instead. The parse depends on the file's
-// lines and settings (their stamp) and on the view's settings through which
-// a line is decoded, its references are looked up and it is read, nothing
-// else: while those stay, a kept entry is what a new parse would give.
-struct TTransSlownikGlowny::TParsedEntries {
-    struct TState {
-        std::uint64_t Stamp = 0;
-        const TCustomSlownikHasla* File = nullptr;
-        bool Coded = false;
-        int KeyKind = 0;
-        TAlphabetId CompareAlphabet = 0;
-        TAlphabetId Alphabet1 = 0;
-        bool WithPhrases = false;
-        TMainLineGrammar Grammar; // without ReferencesSpliced, which each parse sets
-        bool operator==(const TState&) const = default;
-    };
-    struct TParsed {
-        TTransSlownikSlowo Entry;
-        bool ReferencesSpliced = false;
-    };
-    static constexpr std::size_t MostKept = 8192;
-    TState State;
-    std::unordered_map<int, std::unique_ptr<TParsed>> Entries;
-};
-
-TTransSlownikGlowny::~TTransSlownikGlowny() = default;
-
 TTransSlownikSlowo& TTransSlownikGlowny::EntryAt(int index) {
-    if (cacheDropped_.load(std::memory_order_relaxed) && cacheDropped_.exchange(false, std::memory_order_acquire)) {
+    if (cacheDropped_.load(std::memory_order_relaxed) && cacheDropped_.exchange(false, std::memory_order_acquire))
         CachedIndex = -1;
-        if (parsed_) parsed_->Entries.clear();
-    }
     if (index == CachedIndex && !Entry.Narrowed) return Entry;
     if (index < 0 || index >= Count()) return Entry;
-    // Indexes in result mode are those of the search results.
-    TParsedEntries* kept = nullptr;
-    if (File && !ResultMode) {
-        if (!parsed_) parsed_ = std::make_unique<TParsedEntries>();
-        kept = parsed_.get();
-        TParsedEntries::TState state{File->DerivedDataStamp(), File, Coded, KeyKind, CompareAlphabet, Alphabet1,
-                                     WithPhrases, LineGrammar()};
-        state.Grammar.ReferencesSpliced = false;
-        if (!(state == kept->State)) {
-            kept->Entries.clear();
-            kept->State = std::move(state);
-        }
-        if (const auto found = kept->Entries.find(index); found != kept->Entries.end()) {
-            const std::uint8_t dictType = Entry.DictType;
-            Entry.Assign(found->second->Entry);
-            Entry.DictType = dictType;
-            Entry.EntryIndex = index;
-            ReferencesSpliced = found->second->ReferencesSpliced;
-            CachedIndex = index;
-            return Entry;
-        }
-    }
     const std::string line = ExpandedEntryText(index);
     // Set after the expansion: leaving result mode for it drops the cache.
     CachedIndex = index;
     Entry.EntryIndex = index;
     Entry.Parse(line, WithPhrases, LineGrammar());
-    if (kept) {
-        if (kept->Entries.size() >= TParsedEntries::MostKept) kept->Entries.clear();
-        auto parsed = std::make_unique<TParsedEntries::TParsed>();
-        parsed->Entry.Assign(Entry);
-        parsed->ReferencesSpliced = ReferencesSpliced;
-        kept->Entries.emplace(index, std::move(parsed));
-    }
     return Entry;
 }
 

@@ -15,7 +15,6 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +54,6 @@ class TTransSlownikGlowny : public TTransSlownik {
                         const TCharSet& headwordNoteOpeners, const TCharSet& headwordCutChars,
                         const TCharSet& extraOpeners, const TCharSet& affixOpeners,
                         const TCharSet& droppedOpeners);
-    ~TTransSlownikGlowny() override;
 
     // The parsed entry; out of range the entry as it stands.
     TTransSlownikSlowo& EntryAt(int index);
@@ -146,8 +144,4 @@ class TTransSlownikGlowny : public TTransSlownik {
 
     TMainLineGrammar Grammar;
     std::atomic<bool> cacheDropped_{false};
-    // The entries parsed so far, kept while the file and the settings they
-    // were read with stay as they were.
-    struct TParsedEntries;
-    std::unique_ptr<TParsedEntries> parsed_;
 };

@@ -109,31 +109,6 @@ TEST(MainViewReferences, ResultModeIsKeptWhileReferencesResolve) {
     v.SetResultMode(false);
 }
 
-// An entry read again after others comes from the parse kept for it: it
-// must be what a new parse gives after a change of its line, of a line it
-// refers to or of the view's settings, and whole after a caller changed the
-// copy handed out.
-TEST(MainViewReferences, AnEntryReadAgainFollowsItsLinesAndTheViewSettings) {
-    TMainDictionary d(SpanishPolishView(), {"casa _##1 dom", "hogar _ ==casa", "perro _##1 pies, psisko"});
-    TTransSlownikGlowny& v = *d.View;
-    const auto meaningsAt = [&](int index) {
-        v.EntryAt(index == 2 ? 0 : 2); // another entry in between
-        return MeaningTexts(*v.EntryAt(index).SubRecords.Get(0));
-    };
-    EXPECT_EQ(meaningsAt(1), (Texts{"dom"}));
-    EXPECT_EQ(meaningsAt(2), (Texts{"pies", "psisko"}));
-
-    d.File.PutLine(0, v.EncodeLine("casa _##1 chata"));
-    EXPECT_EQ(meaningsAt(0), (Texts{"chata"}));
-    EXPECT_EQ(meaningsAt(1), (Texts{"chata"}));
-
-    v.EntryAt(2).SubRecords.Get(0)->Meanings.Clear();
-    EXPECT_EQ(meaningsAt(2), (Texts{"pies", "psisko"}));
-
-    v.MeaningSeparators = TCharSet{';'};
-    EXPECT_EQ(meaningsAt(2), (Texts{"pies, psisko"}));
-}
-
 TEST(MainViewEditing, AddEntryToAnExistingCodeAndToANewSubRecord) {
     TMainDictionary d(UserView(), {"casa _##1 dom", "perro _##1 pies"});
     TTransSlownikGlowny& v = *d.View;
