@@ -353,11 +353,14 @@ void TCustomWypowiedzenie::PolishVowelPrepositions() {
 }
 
 bool ContractWithinOutput(TCustomWypSlowo& w, std::string_view text, const TContractionPairs& pairs) {
+    // Lowering keeps every byte in its place: the text's first words are
+    // read in the lowered text.
     const std::string lower = PlLowerCase(text);
     for (const TContractionPair& pair : pairs) {
+        const std::size_t n = pair.From.size();
         if (lower == pair.From) {
             w.OutputText = InWordCase(w, pair.To);
-        } else if (StartsWithIgnoringCase(text, pair.From + ' ')) {
+        } else if (lower.size() > n && lower[n] == ' ' && lower.compare(0, n, pair.From) == 0) {
             w.OutputText = InWordCase(w, pair.To) + std::string(text.substr(pair.From.size()));
         } else {
             continue;

@@ -1239,6 +1239,9 @@ class TWypowiedzenia {
     // The analyses keep the source order: the worker's document could not
     // keep its objects beside words that moved.
     bool KeepWordOrder = false;
+    // The utterances write their analysis dump as they finish; a worker
+    // that frees them unread spares the text.
+    bool MakesDumps = true;
 
   private:
     std::unique_lock<std::recursive_mutex> subSetLock_;

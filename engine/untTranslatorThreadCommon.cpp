@@ -89,6 +89,8 @@ void TCustomTransThreadPlain::TranslateText(std::u16string_view wideText) {
     }
     Engine->Clear();
     Engine->KeepWordOrder = KeepWordOrder;
+    // Only a worker that keeps the finished utterances reads their dumps.
+    Engine->MakesDumps = KeepsFinishedUtterances();
     // A reload or an edit of the user dictionary meanwhile reaches this
     // worker's views here.
     Engine->Dictionaries->CatchUp();

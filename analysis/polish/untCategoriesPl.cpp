@@ -74,10 +74,11 @@ void TWypowiedzeniePl::MarkImpersonalPredicatives() {
 
 void TWypowiedzeniePl::ResolveSiePremiera() {
     static const TCodeSet participlesAndVerbalNouns = pl::CodeRanges({{53, 62}, {91, 99}});
+    static const std::string sie = Lit("się", LangPolish);
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) {
         TWypSlowoPl& w = WordPl(i);
-        if (WordIs(i, Lit("się", LangPolish)) && PosCodeIn(i - 1, participlesAndVerbalNouns)) {
+        if (WordIs(i, sie) && PosCodeIn(i - 1, participlesAndVerbalNouns)) {
             w.SetFeature(pl::FSieAfterNoun);
         } else if (WordInList(i, "<premier><premiera>") &&
                    (HasFeature(i + 1, pl::FPerson) || HasFeature(i + 1, pl::FFirstName) ||

@@ -51,6 +51,8 @@ bool TWypowiedzeniePl::ApplyConditionalPerson(int v, std::string_view particle) 
 void TWypowiedzeniePl::ResolveConditionalBy() {
     if (SourceLang != LangPolish) return;
     static const std::string particles = Lit("<by><bym><byś><byśmy><byście>", LangPolish);
+    static const std::string endings[] = {Lit("bym", LangPolish), Lit("byś", LangPolish), Lit("by", LangPolish),
+                                          Lit("byśmy", LangPolish), Lit("byście", LangPolish)};
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) {
         TWypSlowoPl& w = WordPl(i);
@@ -77,8 +79,7 @@ void TWypowiedzeniePl::ResolveConditionalBy() {
             continue;
         }
         if (w.Readings.Count() > 0 || w.HasFeature(pl::FKeptUntranslated) || TargetLang == LangRussian) continue;
-        for (const char* ending : {"bym", "byś", "by", "byśmy", "byście"}) {
-            const std::string e = Lit(ending, LangPolish);
+        for (const std::string& e : endings) {
             if (lower.size() <= e.size() || !lower.ends_with(e)) continue;
             const std::string stem = w.Text.substr(0, w.Text.size() - e.size());
             if (!IsKnownWord(stem + "by", w.SentenceStart != 0) && IsKnownWord(stem, w.SentenceStart != 0)) {

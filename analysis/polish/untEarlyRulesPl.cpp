@@ -162,10 +162,12 @@ void TWypowiedzeniePl::KeepCapitalAbbreviations() {
 }
 
 void TWypowiedzeniePl::PreselectNalezyJe() {
+    static const std::string nalezy = Lit("należy", LangPolish);
+    static const std::string nalezec = Lit("należeć", LangPolish);
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) {
-        if (WordIs(i, Lit("należy", LangPolish)))
-            WordPl(i).SelectReadingByLemma(Lit("należeć", LangPolish), false);
+        if (WordIs(i, nalezy))
+            WordPl(i).SelectReadingByLemma(nalezec, false);
         else if (WordIs(i, "je"))
             WordPl(i).SelectReadingByLemma("je", false);
     }

@@ -101,6 +101,9 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
     const bool polish = SourceLang == LangPolish;
     const TCodeSet modifiers = AdjectiveCodes | ParticipleCodes | TCodeSet{160};
     const TCodeSet adjectival = AdjectiveCodes | ParticipleCodes;
+    static const std::string relative = Lit("<który>", LangPolish);
+    static const std::string onlyOrJust = Lit("<tylko><właśnie>", LangPolish);
+    static const std::string nextOrThis = Lit("<następny><kolejny><dalszy><ten>", LangPolish);
     TCustomWypGrupa& g = words_.GetGroup(words_.AddGroup(s, 0));
     int b = s;
     if (HasFeature(s, pl::FCompoundFirst)) {
@@ -164,16 +167,16 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
                 g.SetLast(i);
             }
         } else {
-            const bool modifierNext = PosCodeIn(i + 1, modifiers) && !LemmaInList(i + 1, Lit("<który>", LangPolish));
+            const bool modifierNext = PosCodeIn(i + 1, modifiers) && !LemmaInList(i + 1, relative);
             const bool coordinator = WordInList(i, Coordinators());
             const bool goesOn =
                 (coordinator && PosCodeIn(i - 1, modifiers) && modifierNext) ||
                 (coordinator && ClassIs(i + 1, PosAdverb) && PosCodeIn(i + 2, modifiers) &&
-                 !LemmaInList(i + 2, Lit("<który>", LangPolish))) ||
+                 !LemmaInList(i + 2, relative)) ||
                 (ClassIs(i, PosAdverb) && PosCodeIn(i - 1, modifiers) && modifierNext) ||
-                WordInList(i, Lit("<tylko><właśnie>", LangPolish)) ||
+                WordInList(i, onlyOrJust) ||
                 (HasFeature(i, pl::FDigitsOnly) &&
-                 LemmaInList(i - 1, Lit("<następny><kolejny><dalszy><ten>", LangPolish)));
+                 LemmaInList(i - 1, nextOrThis));
             if (!goesOn) break;
         }
         ++i;
@@ -187,7 +190,7 @@ int TWypowiedzeniePl::BuildNominalGroup(int s) {
     if (ClassIs(s - 1, PosAdverb) && !InGroup(s - 1) && PosCodeIn(s, adjectival) && !LemmaInList(s, notWithAdverb) &&
         !LemmaInList(s - 1, polish ? pl::NonModifyingAdverbs() : russianNonModifyingAdverbs))
         g.SetFirst(s - 1);
-    if (g.Last > s && WordInList(g.Last, Lit("<tylko><właśnie>", LangPolish))) g.SetLast(g.Last - 1);
+    if (g.Last > s && WordInList(g.Last, onlyOrJust)) g.SetLast(g.Last - 1);
     if (polish && HasFeature(g.Last, pl::FNumber) && HasFeature(g.Last, pl::FDigitsOnly) && !InGroup(g.Last + 1) &&
         (WordIs(g.Last + 1, "r.") || LemmaMatches(g.Last + 1, "rok"))) {
         WordPl(g.Last).SetFeature(pl::FYearNumber);

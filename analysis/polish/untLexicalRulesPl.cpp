@@ -77,6 +77,7 @@ void TWypowiedzeniePl::ApplyPolishLexicalRules() {
     static const std::string code152 = Pl("<kilku><kilkomu><wielu><kilkudziesięciu><kilkuset><obu><dwu><obydwu>");
     static const std::string code153 = Pl("<kilkoma><wieloma><kilkadziesięcioma><kilkudziesięcioma><kilkunastoma>"
                                           "<kilkanastoma><dwoma><oboma><obiema><obydwoma>");
+    static const std::string kolo = Pl("koło");
     static const TCodeSet f2 = FiniteCodes(false, true);
     static const TCodeSet nouns = pl::CodeRanges({{181, 250}});
     const int n = words_.WordCount();
@@ -93,7 +94,7 @@ void TWypowiedzeniePl::ApplyPolishLexicalRules() {
         else if (WordIs(i, "nim") && (IsClauseStart(i, 0) || AfterComma(i)) &&
                  IsWordIndex(FindPosCode(i + 1, f2, TSearchDirection::Forward, false)))
             w.SetText("nim2");
-        else if (WordIs(i, Pl("koło")))
+        else if (WordIs(i, kolo))
             w.SelectReadingByPosSet(nouns, false);
         else if (WordInList(i, "<maj><maja>"))
             w.Readings.DeleteLemmas("<maja>");
@@ -104,6 +105,7 @@ void TWypowiedzeniePl::ApplyPolishLexicalRules() {
     }
 
     static const TCodeSet f3 = FiniteCodes(true, true);
+    static const std::string tezNie = Pl("też nie");
     for (int i = 0; IsWordIndex(i); ++i) {
         TWypSlowoPl& w = WordPl(i);
         if (LemmaInList(i, "<latek><latka>") && HasFeature(i - 2, pl::FNumber) && WordIs(i - 1, "-")) {
@@ -115,7 +117,7 @@ void TWypowiedzeniePl::ApplyPolishLexicalRules() {
             words_.DeleteWord(i - 1);
             words_.DeleteWord(i - 2);
             i -= 2;
-        } else if (WordIs(i, Pl("też nie")) && PosCodeIn(i + 1, f3)) {
+        } else if (WordIs(i, tezNie) && PosCodeIn(i + 1, f3)) {
             w.SetText(Pl("też"));
             words_.InsertWord(i + 1, "nie", false, false);
             ++i;

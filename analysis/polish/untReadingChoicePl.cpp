@@ -159,7 +159,8 @@ void TWypowiedzeniePl::DisambiguateReadings(int i) {
     if (!IsWordIndex(i)) return;
     TWypSlowoPl& w = WordPl(i);
     TZnaczenia& readings = w.Readings;
-    if (WordIs(i, Lit("należy", LangPolish)) || WordIs(i, "je")) return;
+    static const std::string nalezy = Lit("należy", LangPolish);
+    if (WordIs(i, nalezy) || WordIs(i, "je")) return;
     if (ChooseMozeReading(i)) return;
     if (ChooseThanksOrApology(i)) return;
     const bool futureParticiple = w.PosCode == 77 || w.PosCode == 78;

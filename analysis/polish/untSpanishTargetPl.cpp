@@ -1446,12 +1446,13 @@ void PrepositionSaidByTheWordBefore(TWypowiedzeniePl& u) {
 // patience asked for is an amount of it, bare.
 void AskingForSomething(TWypowiedzeniePl& u) {
     static const std::string polite = Lit("<proszę pana><proszę pani><proszę państwa>", LangPolish);
+    static const std::string prosze = Lit("proszę", LangPolish);
     for (int i = 0; i + 2 < u.Words().WordCount(); ++i) {
         TWypSlowoPl& w = u.WordPl(i);
         if (!w.OutputOn || !w.FixedText.empty()) continue;
         std::string asking;
         int o = i + 1;
-        if (u.WordIs(i, Lit("proszę", LangPolish), true)) {
+        if (u.WordIs(i, prosze, true)) {
             asking = "pido";
             if (u.WordInList(o, Lit("<cię><ciebie><was>", LangPolish), true)) {
                 asking = u.WordInList(o, "<was>", true) ? "os pido" : "te pido";
@@ -1987,13 +1988,14 @@ void TWypowiedzeniePl::SpanishPossessivesAndDemonstratives() {
     static const std::string twoj = Lit("twój", LangPolish);
     if (TargetLang != LangSpanish) return;
     static const std::string lemmas = Lit("<mój><twój><nasz><wasz><ten><tamten>", LangPolish);
+    static const std::string takiSamLemma = Lit("taki sam", LangPolish);
     const int count = words_.WordCount();
     for (int i = 0; i < count; ++i) {
         // "ten sam dom": the silent "ten" gives up the start of the group,
         // where the article stands, and "el mismo" before a noun keeps
         // only "mismo", which agrees with the noun after the article
         // ("la misma casa").
-        const bool takiSam = LemmaMatches(i, Lit("taki sam", LangPolish));
+        const bool takiSam = LemmaMatches(i, takiSamLemma);
         if (!takiSam && !LemmaMatches(i, "tensam")) continue;
         // What a thing is the same as follows "que" ("jak", "co"): "el mismo
         // que", "igual que".

@@ -187,7 +187,7 @@ void TWypowiedzeniePl::ChooseReadings() {
 void TWypowiedzeniePl::Finish() {
     RunStep("RememberSubjects", &TWypowiedzeniePl::RememberSubjects);
     if (Terminated()) return;
-    AnalysisDump();
+    if (Owner->MakesDumps) AnalysisDump();
     if (StepObserver) StepObserver("AnalysisDump");
     if (Terminated()) return;
     TCustomWypowiedzenie::Finish();

@@ -2,6 +2,7 @@
 // adjectives and participles, diminutives from their base nouns, noun
 // plurals from their stems, and adjectives of a count and a measure
 // ("dwudziestominutowy"). A derived word keeps its text as written.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,26 @@ constexpr TMeasureStem MeasureStems[] = {
     {"wierszow", "línea", "líneas", true},        {"kanałow", "canal", "canales", false},
     {"rdzeniow", "núcleo", "núcleos", false}};
 
+// The stems of both tables in the 8-bit form: every unknown word of a text
+// is read against them.
+const std::vector<std::string>& CountStemTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (const TCountStem& c : CountStems) t.push_back(Lit(c.Stem, LangPolish));
+        return t;
+    }();
+    return texts;
+}
+
+const std::vector<std::string>& MeasureStemTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (const TMeasureStem& m : MeasureStems) t.push_back(Lit(m.Stem, LangPolish));
+        return t;
+    }();
+    return texts;
+}
+
 // The Spanish count before a noun of the gender; empty for a value the
 // table does not write.
 std::string SpanishCount(int value, bool feminine) {
@@ -129,11 +150,11 @@ bool ReadMeasureAdjective(const std::string& word, std::string& count, const TMe
         for (int round = 0; round < 2; ++round) {
             std::size_t best = 0;
             int bestValue = 0;
-            for (const TCountStem& c : CountStems) {
-                const std::string stem = Lit(c.Stem, LangPolish);
+            for (std::size_t k = 0; k < std::size(CountStems); ++k) {
+                const std::string& stem = CountStemTexts()[k];
                 if (stem.size() > best && word.compare(at, stem.size(), stem) == 0) {
                     best = stem.size();
-                    bestValue = c.Value;
+                    bestValue = CountStems[k].Value;
                 }
             }
             // A ten takes a unit after it ("dwudziestopięcio"), nothing else
@@ -146,14 +167,15 @@ bool ReadMeasureAdjective(const std::string& word, std::string& count, const TMe
         if (at == 0) return false;
     }
     const std::string rest = word.substr(at);
-    for (const TMeasureStem& m : MeasureStems) {
-        const std::string stem = Lit(m.Stem, LangPolish);
+    for (std::size_t k = 0; k < std::size(MeasureStems); ++k) {
+        const TMeasureStem& m = MeasureStems[k];
+        const std::string& stem = MeasureStemTexts()[k];
         if (rest.size() <= stem.size() || rest.compare(0, stem.size(), stem) != 0) continue;
         const std::string tail = rest.substr(stem.size());
         soft = std::string_view(m.Stem) == "letn";
-        const char* const endings = soft ? "<i><ia><ie><iego><iej><iemu><ią><im><ich><imi>"
-                                         : "<y><a><e><ego><ej><emu><ą><ym><ych><ymi>";
-        if (!IsWordInList(tail, Lit(endings, LangPolish), TCase::Exact, false)) return false;
+        static const std::string softEndings = Lit("<i><ia><ie><iego><iej><iemu><ią><im><ich><imi>", LangPolish);
+        static const std::string hardEndings = Lit("<y><a><e><ego><ej><emu><ą><ym><ych><ymi>", LangPolish);
+        if (!IsWordInList(tail, soft ? softEndings : hardEndings, TCase::Exact, false)) return false;
         if (count.empty()) count = SpanishCount(value, m.Feminine);
         if (count.empty()) return false;
         measure = &m;

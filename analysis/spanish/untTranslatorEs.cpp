@@ -145,7 +145,7 @@ void TWypowiedzenieEs::TranslateWords() {
 }
 
 void TWypowiedzenieEs::Finish() {
-    AppendAnalysisDump();
+    if (Owner->MakesDumps) AppendAnalysisDump();
     words_.RestoreDefaults();
     if (Owner->IsTerminated()) return;
     TCustomWypowiedzenie::Finish();

@@ -9932,4 +9932,46 @@ TEST(FreedictBuild, EsVocab17EverydayReflexiveVerbs) {
          {"Se burlaban de él en el colegio.", "Naśmiewali się z niego"},
          {"Se arrodilló delante del altar.", "Ukląkł"},
          {"Me golpeé con la puerta.", "Uderzyłem się o drzwi"}});
+// What the look-up keeps from sentence to sentence (the answers of the
+// views, the entries parsed) must never change a translation: each sentence
+// translated after the others, and again after them all, reads as it does
+// alone in a fresh process. The sentences share words, names in several
+// cases and entries read through references.
+TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    const std::vector<std::pair<const char*, std::vector<std::string>>> texts = {
+        {"pl-es",
+         {"Kraków leży nad Wisłą, a do Krakowa jedzie się pociągiem.",
+          "Otwórz plik i zapisz zmiany w pliku przed zamknięciem programu.",
+          "Gdybym miał więcej czasu, przeczytałbym tę książkę jeszcze raz.",
+          "Należy sprawdzić, czy na dysku jest dwudziestominutowe nagranie.",
+          "Proszę pana, czy ten sam program działa w Niemczech?",
+          "Kilku studentów czekało przed salą, a potem też nie weszli."}},
+        {"es-pl",
+         {"Abre el archivo y guarda los cambios del archivo antes de salir.",
+          "Mi hermano vive en Madrid y trabaja con sus amigos.",
+          "Los niños jugaban en el jardín mientras sus padres tomaban café."}}};
+    const std::string folder = " --folder '" + Built.string() + "/'";
+    for (const auto& [direction, sentences] : texts) {
+        std::string input;
+        for (int round = 0; round < 2; ++round)
+            for (const std::string& s : sentences) input += s + '\n';
+        const fs::path file = fs::temp_directory_path() / ("vertanix-freedict-speed6-" + std::to_string(::getpid()));
+        std::ofstream(file, std::ios::binary) << input;
+        const TResult together = RunDictool(std::string("translate ") + direction + folder + " < '" + file.string() + "'");
+        fs::remove(file);
+        if (together.Out.find("no analysis of") != std::string::npos) continue;
+        std::vector<std::string> lines;
+        std::stringstream out(together.Out);
+        for (std::string line; std::getline(out, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 2 * sentences.size()) << together.Out;
+        for (std::size_t i = 0; i < sentences.size(); ++i) {
+            const TResult alone =
+                RunDictool(std::string("translate ") + direction + " '" + sentences[i] + "'" + folder);
+            std::string aloneLine = alone.Out;
+            while (!aloneLine.empty() && aloneLine.back() == '\n') aloneLine.pop_back();
+            EXPECT_EQ(lines[i], aloneLine) << sentences[i];
+            EXPECT_EQ(lines[sentences.size() + i], aloneLine) << sentences[i];
+        }
+    }
 }
