@@ -9932,6 +9932,8 @@ TEST(FreedictBuild, EsVocab17EverydayReflexiveVerbs) {
          {"Se burlaban de él en el colegio.", "Naśmiewali się z niego"},
          {"Se arrodilló delante del altar.", "Ukląkł"},
          {"Me golpeé con la puerta.", "Uderzyłem się o drzwi"}});
+}
+
 // What the look-up keeps from sentence to sentence (the answers of the
 // views, the entries parsed) must never change a translation: each sentence
 // translated after the others, and again after them all, reads as it does
