@@ -24,10 +24,6 @@ std::string InWordCase(const TCustomWypSlowo& w, std::string_view text) {
 
 namespace {
 
-bool StartsWithIgnoringCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && PlLowerCase(s.substr(0, prefix.size())) == prefix;
-}
-
 // The part-of-speech codes of Polish source verbs that take clitics.
 bool IsPolishCliticVerbCode(int code) {
     static const TCodeSet codes = [] {
