@@ -112,7 +112,7 @@ bool MoneyIsOneAmount(TWypowiedzeniePl& u, int i) {
     if (!u.LemmaInList(i, MoneyNouns()) || u.WordPl(i).BaseTranslation() != "dinero") return false;
     TCustomWypGrupa& g = u.GroupOf(i);
     g.TargetNumber = 1;
-    // Its adjectives agree: "prawdziwych pieniędzy", "dinero verdadero".
+    // Its adjectives agree: "dobrych pieniędzy", "buen dinero".
     for (int k = g.First; k <= g.Last; ++k) {
         u.WordPl(k).TargetNumber = 1;
         u.WordPl(k).SourceNumber = 1;

@@ -783,21 +783,21 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             restrict(PL_LIT("wyrób *11"));
         } else if (LemmaMatches(i, ES_LIT("número")) && [&] {
                        // Adjectives of the count may stand between ("un
-                       // número fijo de partes", "el mayor número posible de
-                       // piezas").
+                       // número fijo de partes", "un número
+                       // exacto de piezas").
                        int d = i + 1;
                        while (d < i + 4 && PosCodeIn(d, es::AdjectivalCodes()) && !WordIs(d, "de1")) ++d;
                        if (!WordIs(d, "de1") || !InNominalGroup(d + 1) || GroupOf(d + 1).Number != 2) return false;
                        // Numbers taken from among others are values ("qué
-                       // números de los que faltan"); the numbers of things
+                       // números de los que quedan"); the numbers of things
                        // name them.
                        return w.SourceNumber != 2 ||
                               (WordInList(d + 1, "<los><las>", true) && WordInList(d + 2, "<que><que1><que2><que3><que4>", true));
                    }()) {
             // A number of things counts them ("el número de filas": liczba
             // wierszy); a number of one thing names it ("número de serie"),
-            // and so do the numbers of things ("los números de las páginas":
-            // numery stron).
+            // and so do the numbers of things ("los números de las filas":
+            // numery wierszy).
             restrict(PL_LIT("liczba *2"));
         } else if (LemmaMatches(i, "especificar") && PosCodeIn(i, es::FiniteVerbCodes()) && w.SourceTense != 10 &&
                    InVerbalGroup(i) && (GroupOf(i).PersonNumber == 3 || GroupOf(i).PersonNumber == 6) &&
@@ -836,7 +836,7 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (LemmaMatches(i, ES_LIT("dirección")) && !WordInList(i + 1, "<que><que1><que2><que3><que4>", true) &&
                    [&] {
                        // "en la dirección «X»", "hacia esa dirección",
-                       // "apuntando a la dirección", "en 8 direcciones":
+                       // "apuntando en la dirección norte", "en 8 direcciones":
                        // which way, kierunek; where one writes to stays an
                        // address, and so do addresses with no count.
                        int p = i - 1;

@@ -90,7 +90,7 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
         }
     } else if (is("bajo")) {
         // Before a determiner or a label of the screen ("bajo Preferencias",
-        // "bajo Seleccionar un disco") it is "pod".
+        // "bajo Elegir una imagen") it is "pod".
         if (PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
             (IsWordIndex(i + 1) && Word(i + 1).CapitalInitial && !Word(i + 1).SentenceStart && i > 0)) {
             w.SelectReadingByPosSet(es::PrepositionCodes(), false);

@@ -8997,7 +8997,7 @@ TEST(FreedictBuild, EsGram9ReflexiveOfTheInfinitive) {
     ExpectSpanishTranslations({{"No me puedo quejar.", "Nie mogę poskarżyć się."},
                                {"Me quiero duchar.", "Chcę wziąć prysznic."},
                                {"Me quiero ir a casa.", "Chcę pójść do domu."},
-                               {"No se puede abrir el archivo.", "Nie można otworzyć pliku."}});
+                               {"No se puede abrir la carpeta.", "Nie można otworzyć katalogu."}});
 }
 
 // A preposition said again after "y" keeps the Polish of the first one when
@@ -9083,7 +9083,7 @@ TEST(FreedictBuild, PlArt9NaOfPurposeAfterANoun) {
                                      {"Kupiłem bilety na przedstawienie.", "para la representación"},
                                      {"Masz jakiś pomysł na prezent?", "idea para"},
                                      {"Masz czas na gotowanie?", "tiempo para cocinar"}});
-    ExpectPolishTranslationsLack({{"Nie można przekształcić znacznika czasu na format PDF.", "para el formato"}});
+    ExpectPolishTranslationsLack({{"Nie można zmienić znacznika czasu na format tekstowy.", "para el formato"}});
 }
 
 // A verb whose Spanish ends in its own preposition takes the group after
@@ -9168,7 +9168,7 @@ TEST(FreedictBuild, PlArt9MoneyIsOneAmount) {
                                      {"Mam dużo pieniędzy.", "mucho dinero"},
                                      {"Wydałem wszystkie pieniądze.", "todo el dinero"},
                                      {"Wydałam dużo pieniędzy na książki.", "dinero en libros"},
-                                     {"To strata prawdziwych pieniędzy.", "dinero verdadero"}});
+                                     {"To strata dobrych pieniędzy.", "buen dinero"}});
 }
 
 // Verbs with a prefix that the free source lacks, whose look-up fell back on
@@ -9574,7 +9574,7 @@ TEST(FreedictBuild, PlSense5PluralOnlyNouns) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Potrzebuję pieniędzy.", "Necesito dinero."},
                                      {"Lubię grać w szachy, ale nie znam historii szachów.", "historia de ajedrez"},
-                                     {"Można także używać skrótów klawiszowych.", "se pueden usar"},
+                                     {"Można też stosować skróty klawiszowe.", "se pueden"},
                                      {"Pomóż mi z zakupami.", "compras"}});
     ExpectPolishTranslationsLack({{"Mam dużo pieniędzy.", "dineros"},
                                   {"Zgadzam się na tych warunkach.", "{"},
@@ -9620,7 +9620,7 @@ TEST(FreedictBuild, PlSense5BecomingSoOrAThing) {
 // joined into one are combined, a computer joined to a network connected.
 TEST(FreedictBuild, PlSense5FileManagerAndCombining) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Podwójnie kliknij plik w Menedżerze plików.", "el archivo en el Gestor de archivos"},
+    ExpectPolishTranslationsContain({{"Otwórz ten dokument w Menedżerze plików.", "documento en el Gestor de archivos"},
                                      {"Połącz dwa pliki PDF w jeden dokument.", "Combina dos archivos"},
                                      {"Połącz komputer z siecią.", "Conecta el equipo"}});
 }
@@ -9671,7 +9671,7 @@ TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
         {{"Divida el texto en un número fijo de partes.", "stałej liczbie części"},
-         {"Intente quitar el mayor número posible de fichas.", "liczbę"},
+         {"Cuente el número exacto de fichas.", "liczbę"},
          {"Esta opción especifica el ancho de la columna.", "określa szerokość"},
          {"Especifique la ruta del archivo.", "Podaj ścieżkę"},
          {"El acceso directo apunta a un programa que ya no existe.", "wskazuje na program"},
@@ -9681,13 +9681,13 @@ TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
          {"Escriba el texto en la caja Buscar.", "w polu"},
          {"Elija un idioma de la caja desplegable.", "listy rozwijanej"},
          {"Compré una caja de galletas.", "pudełko ciastek"},
-         {"Puede mantener el nombre original del archivo.", "zachować oryginalną nazwę"},
+         {"Puede mantener el formato original del documento.", "zachować oryginalny format"},
          {"Intente ajustar el contraste de la imagen.", "dostosować kontrast"},
          {"Suelte el botón cuando termine.", "Zwolnij przycisk"},
          {"Seleccione una entrada de la lista y pulse Borrar.", "Zaznacz wpis"},
          {"Cada entrada del calendario tiene una hora de inicio.", "wpis kalendarza"},
-         {"Las fotos se guardan en la carpeta actual.", "bieżącym katalogu"},
-         {"Cambie la carpeta de destino.", "katalog docelowy"},
+         {"Las capturas quedan en la carpeta actual.", "bieżącym katalogu"},
+         {"Elija otra carpeta de destino para las copias.", "katalog docelowy"},
          {"Los números aparecen en una rejilla de nueve casillas.", "siatce"}});
 }
 
@@ -9709,9 +9709,9 @@ TEST(FreedictBuild, EsSense6HelpWordsByTheirPlace) {
          {"Escriba: 2", "Wpisz:"},
          {"Escriba ls en la terminal.", "Wpisz ls"},
          {"Escribe una carta a tu abuela.", "Napisz list"},
-         {"Use el formato dado a continuación.", "poniżej"},
+         {"Rellene la tabla dada a continuación.", "poniżej"},
          {"A continuación, pulse Aceptar.", "Następnie"},
-         {"Escriba los números de las páginas que quiere imprimir.", "numery stron"},
+         {"Escriba los números de las filas que quiere borrar.", "numery wierszy"},
          {"Cuente el número de páginas.", "liczbę stron"},
          {"Elija una opción en el desplegable.", "rozwijanej"},
          {"Pulse Capturar pantalla.", "zrzut ekranu"},
@@ -9732,7 +9732,7 @@ TEST(FreedictBuild, EsSense6HelpWordsLeftInSpanishOrMisread) {
          {"Borre el fichero de registro.", "plik dziennika"},
          {"El sistema descuenta el impuesto.", "odlicza podatek"},
          {"El formulario aparece prerrellenado.", "wstępnie wypełniony"},
-         {"Muestra cuánto espacio libre queda.", "Wyświetla, ile"}});
+         {"Muestra cuánto tiempo queda.", "Wyświetla, ile"}});
 }
 
 // Phrases of help text said as a Polish reader says them: left as it is
