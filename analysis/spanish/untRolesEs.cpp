@@ -350,6 +350,21 @@ void TWypowiedzenieEs::AddressTheReader() {
 // reader's nor someone else's.
 void TWypowiedzenieEs::SpeakerOfOwnTimes() {
     const int n = words_.WordCount();
+    // A subjectless form that may be the first person, made the speaker's.
+    const auto ambiguous = [&](int v) {
+        return IsVerbalGroupFirst(v) && GroupOf(v).PersonNumber == 3 && PersonSetOf(v, true).Has(1) &&
+               es::CodeIn(Word(v).PosCode, 81, 179);
+    };
+    const auto makeSpeakers = [&](int v) {
+        int from, to;
+        ClauseStretch(v, from, to);
+        for (int j = from; j <= to; ++j)
+            if (InNominalGroup(j) && GroupOf(j).IsSubjectLike()) return;
+        Word(v).SourcePerson = 1;
+        Word(v).FeatureSetA = TCodeSet();
+        GroupOf(v).PersonNumber = 1;
+        GroupOf(v).PersonCodes = TCodeSet();
+    };
     // "Quería darte las gracias": a sentence that speaks to "tú" and names
     // no one else tells of the speaker when its first-or-third form has no
     // subject (chciałem ci podziękować).
@@ -361,21 +376,8 @@ void TWypowiedzenieEs::SpeakerOfOwnTimes() {
                  WordInList(j, ES_LIT("<él><ella><ellos><ellas><usted><ustedes><se><le><les>"), true);
     }
     if (toYou && !others)
-        for (int v = 0; v < n; ++v) {
-            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !PersonSetOf(v, true).Has(1) ||
-                !es::CodeIn(Word(v).PosCode, 81, 179))
-                continue;
-            int from, to;
-            ClauseStretch(v, from, to);
-            bool subject = false;
-            for (int j = from; j <= to && !subject; ++j)
-                subject = InNominalGroup(j) && GroupOf(j).IsSubjectLike();
-            if (subject) continue;
-            Word(v).SourcePerson = 1;
-            Word(v).FeatureSetA = TCodeSet();
-            GroupOf(v).PersonNumber = 1;
-            GroupOf(v).PersonCodes = TCodeSet();
-        }
+        for (int v = 0; v < n; ++v)
+            if (ambiguous(v)) makeSpeakers(v);
     int speaker = -1;
     for (int v = 0; v < n && speaker < 0; ++v)
         if (IsVerbalGroupFirst(v) && GroupOf(v).PersonNumber == 1 && !PersonSetOf(v, true).Has(3) &&
@@ -383,9 +385,7 @@ void TWypowiedzenieEs::SpeakerOfOwnTimes() {
             speaker = v;
     if (speaker < 0) return;
     for (int v = 0; v < n; ++v) {
-        if (!IsVerbalGroupFirst(v) || v == speaker || GroupOf(v).PersonNumber != 3 || !PersonSetOf(v, true).Has(1) ||
-            !es::CodeIn(Word(v).PosCode, 81, 179) || WordInList(v - 1, "<se><le><les><me><te><nos><os>", true))
-            continue;
+        if (v == speaker || !ambiguous(v) || WordInList(v - 1, "<se><le><les><me><te><nos><os>", true)) continue;
         const int k = SkipAdverbs(SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward),
                                   TSearchDirection::Backward);
         // Waiting "until" or acting "before" is mostly about someone else.
@@ -398,17 +398,7 @@ void TWypowiedzenieEs::SpeakerOfOwnTimes() {
             if (IsVerbalGroupFirst(j)) nearest = j;
         for (int j = GroupOf(v).Last + 1; j < n && nearest < 0; ++j)
             if (IsVerbalGroupFirst(j)) nearest = j;
-        if (nearest != speaker) continue;
-        int from, to;
-        ClauseStretch(v, from, to);
-        bool subject = false;
-        for (int j = from; j <= to && !subject; ++j)
-            subject = InNominalGroup(j) && GroupOf(j).IsSubjectLike();
-        if (subject) continue;
-        Word(v).SourcePerson = 1;
-        Word(v).FeatureSetA = TCodeSet();
-        GroupOf(v).PersonNumber = 1;
-        GroupOf(v).PersonCodes = TCodeSet();
+        if (nearest == speaker) makeSpeakers(v);
     }
 }
 
