@@ -147,11 +147,20 @@ bool CannotHold(char16_t c, TLanguageId lang) {
     return LangCharToWide(WideCharToLangByte(c, lang), lang) != c;
 }
 
+// The language's byte for a no-break space, or a blank where it has none.
+char NoBreakSpaceByte(TLanguageId lang) {
+    const std::uint8_t noBreak = WideCharToLangByte(u'\u00A0', lang);
+    return LangCharToWide(noBreak, lang) == u'\u00A0' ? static_cast<char>(noBreak) : ' ';
+}
+
 std::string ReduceDoubleBlanks(std::string_view s, TLanguageId lang) {
+    const char noBreak = NoBreakSpaceByte(lang);
     std::string out;
     out.reserve(s.size());
-    for (char c : NoBreakSpacesAsBlanks(s, lang))
+    for (char c : s) {
+        if (c == noBreak) c = ' ';
         if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    }
     return out;
 }
 
@@ -159,9 +168,8 @@ std::string ReduceDoubleBlanks(std::string_view s, TLanguageId lang) {
 
 std::string NoBreakSpacesAsBlanks(std::string_view text, TLanguageId lang) {
     std::string out(text);
-    const std::uint8_t noBreak = WideCharToLangByte(u'\u00A0', lang);
-    if (noBreak == ' ' || LangCharToWide(noBreak, lang) != u'\u00A0') return out;
-    std::replace(out.begin(), out.end(), static_cast<char>(noBreak), ' ');
+    const char noBreak = NoBreakSpaceByte(lang);
+    if (noBreak != ' ') std::replace(out.begin(), out.end(), noBreak, ' ');
     return out;
 }
 

@@ -535,9 +535,7 @@ void TWypowiedzeniePl::SpanishLabelInfinitives() {
         Lit("<przycisk><przycisku><przyciskiem><przyciski><przycisków><polecenie><poleceniem><opcję><opcji><opcja>",
             LangPolish);
     const auto imperative = [&](int k) {
-        if (!PosCodeIn(k, FiniteVerbCodes())) return false;
-        const int form = GroupOf(k).VerbForm;
-        return form == 52 || form == 54 || form == 55;
+        return PosCodeIn(k, FiniteVerbCodes()) && pl::IsCommandForm(GroupOf(k).VerbForm);
     };
     static const std::string joiners = Lit("<lub><albo><i><oraz><,><po prostu>", LangPolish);
     int labels = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "dictionaries/untGenXFunkcje.h"
 #include "dictionaries/untGenXNazwy.h"
@@ -102,7 +103,7 @@ void TWypowiedzeniePl::ContextRange(int i, int kind, int& from, int& to) {
         // pronoun as an enclitic ("ayúdame"), which a word after the verb
         // would part from it: there the pronoun ends the search.
         const int form = InVerbalGroup(i) ? GroupOf(i).VerbForm : 0;
-        const bool command = form == 52 || form == 54 || form == 55;
+        const bool command = pl::IsCommandForm(form);
         int k = i + 1;
         while (IsWordIndex(k) && (ClassIs(k, PosAdverb) || (!command && ClassIs(k, PosPronoun)) ||
                                   WordInList(k, "<się>", false, true)))

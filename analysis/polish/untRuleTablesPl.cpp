@@ -258,6 +258,8 @@ const std::vector<TBedeRec>& FutureBeForms() {
 
 TGroupTypeSet ObjectGroupTypes() { return TGroupTypeSet::Of({11, 39, 47, 48, 49}); }
 
+bool IsCommandForm(int verbForm) { return verbForm == 52 || verbForm == 54 || verbForm == 55; }
+
 std::string SpanishNaAfterNoun(std::string_view lemma) {
     // What the thing is meant for: time, room, money or a ticket for it.
     static const std::string purpose =

@@ -111,6 +111,9 @@ const std::vector<TBedeRec>& FutureBeForms();
 
 // The group types of objects.
 TGroupTypeSet ObjectGroupTypes();
+// Whether a verbal group's form is an imperative (a command to the second
+// person, or "niech" with the third).
+bool IsCommandForm(int verbForm);
 // What Spanish says for "na" with the accusative right after a noun that
 // takes it ("czas na czytanie": "para"; "ochota na spacer": "de";
 // "odpowiedź na pytanie": "a"); empty for any other noun.

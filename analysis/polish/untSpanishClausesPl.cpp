@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/polish/untFeaturesPl.h"
+#include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
@@ -1028,9 +1029,8 @@ void TWypowiedzeniePl::SpanishToBeforeInfinitive() {
         }
         // "Pozwól mi to zrobić": an imperative's own clitic may stand
         // between, "Déjame hacerlo".
-        const bool imperative = PosCodeIn(p - 1, FiniteVerbCodes()) && InGroup(p - 1) &&
-                                (GroupOf(p - 1).VerbForm == 52 || GroupOf(p - 1).VerbForm == 54 ||
-                                 GroupOf(p - 1).VerbForm == 55);
+        const bool imperative =
+            PosCodeIn(p - 1, FiniteVerbCodes()) && InGroup(p - 1) && pl::IsCommandForm(GroupOf(p - 1).VerbForm);
         const int verb = WordPl(p).PronounRole == 4 && IsGroupSingle(p) && imperative ? p - 1 : p;
         if (!WordInList(p, openers, true, true) && !WordInList(p, mozna, true) &&
             !(PosCodeIn(verb, FiniteVerbCodes()) && InGroup(verb) && GroupOf(verb).First == verb))

@@ -864,9 +864,7 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
         // "Przestań mnie denerwować": an imperative said with its
         // preposition ("dejar de") leaves the pronoun to the infinitive
         // after it, "Deja de enfadarme", not "deja de mí".
-        const bool imperative = u.InGroup(before) && (u.GroupOf(before).VerbForm == 52 ||
-                                                      u.GroupOf(before).VerbForm == 54 ||
-                                                      u.GroupOf(before).VerbForm == 55);
+        const bool imperative = u.InGroup(before) && pl::IsCommandForm(u.GroupOf(before).VerbForm);
         if (imperative && u.IsInfinitive(after) &&
             u.WordPl(before).BaseTranslation().find(' ') != std::string::npos)
             return after;
@@ -908,9 +906,7 @@ void ToAsObjectClitic(TWypowiedzeniePl& u) {
     // to Linux" reads a noun there.
     static const std::string openers = Lit("<jeśli><jeżeli><gdy><kiedy><że><aby><czy>", LangPolish);
     const auto imperative = [&](int v) {
-        if (!finiteHost(v) || u.WordInList(v - 1, openers, true)) return false;
-        const int form = u.GroupOf(v).VerbForm;
-        return form == 52 || form == 54 || form == 55;
+        return finiteHost(v) && !u.WordInList(v - 1, openers, true) && pl::IsCommandForm(u.GroupOf(v).VerbForm);
     };
     for (int t = 1; t < u.Words().WordCount(); ++t) {
         TWypSlowoPl& w = u.WordPl(t);

@@ -95,23 +95,23 @@ constexpr TMeasureStem MeasureStems[] = {
     {"wierszow", "línea", "líneas", true},        {"kanałow", "canal", "canales", false},
     {"rdzeniow", "núcleo", "núcleos", false}};
 
-// The stems of both tables in the 8-bit form: every unknown word of a text
-// is read against them.
+// The stems of a table in the 8-bit form, converted once: every unknown
+// word of a text is read against both tables.
+template <class TRow, std::size_t N>
+std::vector<std::string> StemTexts(const TRow (&rows)[N]) {
+    std::vector<std::string> texts;
+    texts.reserve(N);
+    for (const TRow& row : rows) texts.push_back(Lit(row.Stem, LangPolish));
+    return texts;
+}
+
 const std::vector<std::string>& CountStemTexts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> t;
-        for (const TCountStem& c : CountStems) t.push_back(Lit(c.Stem, LangPolish));
-        return t;
-    }();
+    static const std::vector<std::string> texts = StemTexts(CountStems);
     return texts;
 }
 
 const std::vector<std::string>& MeasureStemTexts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> t;
-        for (const TMeasureStem& m : MeasureStems) t.push_back(Lit(m.Stem, LangPolish));
-        return t;
-    }();
+    static const std::vector<std::string> texts = StemTexts(MeasureStems);
     return texts;
 }
 
