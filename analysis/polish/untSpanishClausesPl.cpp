@@ -301,6 +301,7 @@ void TWypowiedzeniePl::SpanishPerfectOfPresentRelevance() {
     static const std::string ever = Lit("kiedyś", LangPolish);
     static const std::string zostac = Lit("<zostać><zostawać>", LangPolish);
     static const std::string experiences = Lit("<widzieć><słyszeć><czytać><oglądać><jeść><pić>", LangPolish);
+    static const std::string senses = Lit("<widzieć><słyszeć>", LangPolish);
     const int count = words_.WordCount();
     const auto pastVerb = [&](int k) {
         return PosCodeIn(k, FiniteVerbCodes()) && InGroup(k) &&
@@ -328,14 +329,9 @@ void TWypowiedzeniePl::SpanishPerfectOfPresentRelevance() {
         // Seeing or hearing at the moment a clause names is a single event,
         // the preterite ("Widziałem go wczoraj": lo vi ayer).
         for (int k = 0; k < count; ++k) {
-            if (!pastVerb(k) || HasFeature(k, pl::FCodeNineVerb) || !LemmaInList(k, Lit("<widzieć><słyszeć>", LangPolish)) ||
-                HabitInClause(k))
-                continue;
-            int first = -1;
-            int last = -1;
-            ClauseBounds(k, first, last);
-            for (int m = first; m >= 0 && m <= last; ++m)
-                if (WordInList(m, anchors, true)) WordPl(k).TargetTense = 3;
+            if (pastVerb(k) && !HasFeature(k, pl::FCodeNineVerb) && LemmaInList(k, senses) && !HabitInClause(k) &&
+                ClauseHoldsWordOf(k, anchors))
+                WordPl(k).TargetTense = 3;
         }
         return;
     }

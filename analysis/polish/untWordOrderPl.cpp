@@ -326,7 +326,6 @@ void TWypowiedzeniePl::MannerAdverbsAfterTheirVerb() {
         Lit("<bardzo><dość><dosyć><zbyt><niezbyt><całkiem><wystarczająco><dostatecznie><równie><coraz><bardziej>"
             "<najbardziej><mniej><najmniej>", LangPolish);
     for (int i = 0; IsWordIndex(i + 1); ++i) {
-        if (i < 0) continue;
         TWypSlowoPl& w = WordPl(i);
         if ((!ClassIs(i, PosAdverb) && !PosCodeIs(i, 164)) || !w.OutputOn || w.HasFeature(pl::FMoved) ||
             !w.FixedText.empty() ||
