@@ -56,9 +56,16 @@ int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
         return IsWishInsideSentence(candidate, view.EntryAt(position), LangSpanish,
                                     i == 0 ? TSentenceStart::Yes : TSentenceStart::No);
     };
+    // "El cambio es necesario": the words the splitter kept apart after a
+    // subject are not joined again.
+    // Read as written: "ser posible" under the lemma is "es posible".
+    const auto afterSubject = [&](const std::string& candidate) {
+        return es::IsImpersonalCopulaPhrase(w.Text + candidate.substr(head.size())) &&
+               es::SubjectEndsAt(WordList(), i - 1);
+    };
     const auto accepted = [&](bool hit, const std::string& candidate, const TZnajdzOpcje& options, int position) {
         return hit && position >= 0 && !Excluded(candidate) && view.AcceptMatch(candidate, options.Word, 1, options) &&
-               !view.EntryAt(position).NoPriority && !wishInside(candidate, position);
+               !view.EntryAt(position).NoPriority && !wishInside(candidate, position) && !afterSubject(candidate);
     };
 
     // The view's guard is let go before the joined word is looked up again:

@@ -148,6 +148,9 @@ void TWypSlowoEs::AnalyseWord() {
         return;
     }
 
+    // An impersonal phrase after its own subject is read word by word.
+    if (SplitCopulaAfterSubject()) return;
+
     // 5: the word as it stands.
     if (LookUpWord()) {
         if (Text.back() == '\'' && Around().After.empty()) Around().After = " ";
@@ -229,6 +232,26 @@ void TWypSlowoEs::AnalyseWord() {
         return;
     }
     if (!SplitEnclitics()) SetUnknown(Text);
+}
+
+bool TWypSlowoEs::SplitCopulaAfterSubject() {
+    if (Words == nullptr || !es::IsImpersonalCopulaPhrase(Text)) return false;
+    const int at = IndexInList();
+    if (at <= 0 || !es::SubjectEndsAt(*Words, at - 1)) return false;
+    const std::string text = Text;
+    const std::size_t blank = text.find(' ');
+    const std::string after = Around().After;
+    Around().After.clear();
+    const int oldEnd = EndPos;
+    EndPos = StartPos + static_cast<int>(blank);
+    Text = text.substr(0, blank);
+    WideText = AnsiToWideLang(Text, SourceLang);
+    Readings.Clear();
+    if (!LookUpWord()) SetUnknown(Text);
+    // The rest is analysed as a word of its own: "es necesario" after "no".
+    const int restStart = StartPos + static_cast<int>(blank) + 1;
+    AppendWord(std::string_view(text).substr(blank + 1), after, restStart, oldEnd, {});
+    return true;
 }
 
 bool TWypSlowoEs::MatchStemOnce(const std::string& stem, std::string_view pronoun, std::string& matched) {
@@ -357,6 +380,67 @@ void TWypSlowoEs::PrepareReadings() {
         for (int s = subs.Count() - 1; s >= 0; --s)
             if (s != keep) subs.Delete(s);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Impersonal phrases of "ser" and the subject before them
+
+namespace {
+
+bool HasReadingIn(const TCustomWypSlowo& w, std::initializer_list<std::pair<int, int>> ranges) {
+    const auto in = [&](int code) {
+        for (auto [first, last] : ranges)
+            if (es::CodeIn(code, first, last)) return true;
+        return false;
+    };
+    if (in(w.PosCode)) return true;
+    for (int r = 0; r < w.Readings.Count(); ++r)
+        if (in(w.Readings.Get(r).PosCode)) return true;
+    return false;
+}
+
+bool HasClassReading(const TCustomWypSlowo& w, TWordClassId wordClass) {
+    if (w.WordClass == wordClass) return true;
+    for (int r = 0; r < w.Readings.Count(); ++r)
+        if (w.Readings.Get(r).WordClass == wordClass) return true;
+    return false;
+}
+
+} // namespace
+
+bool es::IsImpersonalCopulaPhrase(std::string_view text) {
+    static const std::string phrases = "<es posible><es necesario><es importante><es recomendable><es preciso>"
+                                       "<no es posible><no es necesario>";
+    return text.find(' ') != std::string_view::npos && IsWordInList(text, phrases, TCase::Ignore, false);
+}
+
+bool es::SubjectEndsAt(TCustomWypSlowa& words, int last) {
+    int k = last;
+    if (k >= 0 && words.GetWord(k).TextIs("no", true, false)) --k;
+    if (k < 0) return false;
+    // Pronouns that stand as a subject on their own ("Esto es posible").
+    static const std::string subjectPronouns = Lit("<esto><eso><aquello><ello><todo><nada><él><ella><ellos><ellas>"
+                                                   "<usted><ustedes><este><esta><ese><esa>",
+                                                   LangSpanish);
+    int start = k;
+    if (!words.GetWord(k).TextInList(subjectPronouns, true, false)) {
+        if (!HasReadingIn(words.GetWord(k), {{1, 19}, {51, 69}})) return false;
+        // Back over the group: its nouns, adjectives, numerals and
+        // determiners, and a "de" between two of its nouns.
+        const auto nominal = [&](int i) {
+            return i >= 0 && HasReadingIn(words.GetWord(i), {{1, 19}, {31, 49}, {51, 69}, {215, 216}});
+        };
+        while (nominal(start - 1) || (start >= 2 && words.GetWord(start - 1).TextIs("de", true, true) &&
+                                      HasReadingIn(words.GetWord(start - 2), {{1, 19}})))
+            --start;
+        // A bare noun is seldom a subject in Spanish; an adverb read as one
+        // ("bien") must not become one.
+        if (!HasReadingIn(words.GetWord(start), {{31, 49}, {216, 216}})) return false;
+    }
+    if (start == 0) return true;
+    const TCustomWypSlowo& before = words.GetWord(start - 1);
+    return !HasClassReading(before, PosPreposition) && !HasClassReading(before, PosVerb) &&
+           !HasReadingIn(before, {{80, 198}, {211, 211}, {221, 221}});
 }
 
 // ---------------------------------------------------------------------------

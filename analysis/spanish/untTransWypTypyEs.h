@@ -44,7 +44,23 @@ class TWypSlowoEs : public TCustomWypSlowo {
     TCustomWypSlowo& AppendWord(std::string_view text, std::string_view after, int start, int end,
                                 std::initializer_list<int> features);
     bool MatchStemOnce(const std::string& stem, std::string_view pronoun, std::string& matched);
+    // An impersonal phrase of "ser" read after its own subject goes back to
+    // its words; false when the word is no such phrase or has no subject.
+    bool SplitCopulaAfterSubject();
 };
+
+namespace es {
+// The phrases of "ser" with an adjective that the dictionary reads as one
+// impersonal word ("es necesario": należy, "es posible": można): after a
+// subject of their own ("El cambio es necesario") they are the copula and
+// its adjective (zmiana jest konieczna).
+bool IsImpersonalCopulaPhrase(std::string_view text);
+// A subject group ends at word `last` of the list: a noun group opened by an
+// article, a determiner or a possessive, with its adjectives and "de"
+// groups, or a pronoun that can be a subject; a "no" at the end is skipped.
+// A group after a preposition or a verb is none.
+bool SubjectEndsAt(TCustomWypSlowa& words, int last);
+} // namespace es
 
 class TWypSlowaEs : public TCustomWypSlowa {
   public:

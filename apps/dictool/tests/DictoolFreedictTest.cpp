@@ -9977,3 +9977,20 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
         }
     }
 }
+
+// "es necesario", "es posible", "es importante" are one impersonal word
+// (należy, można) only with no subject of their own: after a noun group or a
+// pronoun that is one, they are the copula with its adjective (zmiana jest
+// potrzebna); after a preposition's group, an adverb or at the start of the
+// sentence they stay impersonal.
+TEST(FreedictBuild, EsGram10ImpersonalPhrasesAfterASubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"El cambio es necesario.", "Zmiana jest potrzebna."},
+                               {"El cambio no es necesario.", "Zmiana nie jest potrzebna."},
+                               {"Mi opinión es importante.", "Moja opinia jest ważna."},
+                               {"Eso es posible.", "To jest możliwe."},
+                               {"La reunión es posible el lunes.", "Spotkanie jest możliwe w poniedziałek."},
+                               {"Es necesario cerrar la puerta.", "Należy zamknąć drzwi."},
+                               {"Ahora es posible guardar el archivo.", "Teraz można zapisać plik."},
+                               {"En este caso es necesario esperar.", "W tym przypadku należy zaczekać."}});
+}
