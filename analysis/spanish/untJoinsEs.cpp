@@ -39,15 +39,13 @@ void TWypowiedzenieEs::JoinWords(int i, int last, const std::string& key, int co
     if (hasNext) list.GetPrzedPo(i + 1).Before = nextBefore;
 }
 
-int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
-    if (!IsWordIndex(i + 1) || Dictionaries == nullptr) return -1;
+int TWypowiedzenieEs::LongestPhraseFrom(int i, const std::string& head, int from, bool attached, std::string& best,
+                                        int until) {
+    best.clear();
+    if (!IsWordIndex(from) || Dictionaries == nullptr) return -1;
     TTransSlownikGlowny& view = Dictionaries->MainView;
-    TCustomWypSlowo& w = Word(i);
-    const std::string head = byLemma ? w.Lemma : w.Text;
-    // A pronoun split off this very verb is written attached to its base form.
-    const bool attached = byLemma && es::CodeIn(w.PosCode, 80, 198) && HasFeature(i + 1, es::FSplitOffWord);
-    std::string tail = (attached ? "" : " ") + Word(i + 1).Text;
-    std::string best;
+    const TCustomWypSlowo& w = Word(i);
+    std::string tail = (attached ? "" : " ") + Word(from).Text;
     int end = -1;
     // A wish that opens with "que" ("que te mejores") stands on its own;
     // inside a sentence its "que" is the conjunction of the verb before it
@@ -57,8 +55,8 @@ int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
                                     i == 0 ? TSentenceStart::Yes : TSentenceStart::No);
     };
     // "El cambio es necesario": the words the splitter kept apart after a
-    // subject are not joined again.
-    // Read as written: "ser posible" under the lemma is "es posible".
+    // subject are not joined again; read as written ("ser posible" under the
+    // lemma is "es posible").
     const auto afterSubject = [&](const std::string& candidate) {
         return es::IsImpersonalCopulaPhrase(w.Text + candidate.substr(head.size())) &&
                es::SubjectEndsAt(WordList(), i - 1);
@@ -70,7 +68,7 @@ int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
 
     // The view's guard is let go before the joined word is looked up again:
     // a look-up takes one view's guard at a time.
-    std::optional<TTransSlownik::TReadGuard> guard(std::in_place, view);
+    const TTransSlownik::TReadGuard guard(view);
     std::string candidate = head + tail;
     TZnajdzOpcje options;
     InitFindOptionsAt(candidate, false, options);
@@ -80,9 +78,9 @@ int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
     bool hit = view.FindOrNearest(options, position);
     if (accepted(hit, candidate, options, position)) {
         best = tail;
-        end = i + 1;
+        end = from;
     }
-    for (int k = i + 2; position >= 0 && IsWordIndex(k); ++k) {
+    for (int k = from + 1; position >= 0 && IsWordIndex(k) && k <= until; ++k) {
         tail += " " + Word(k).Text;
         candidate = head + tail;
         InitFindOptionsAt(candidate, false, options);
@@ -92,7 +90,17 @@ int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
             end = k;
         }
     }
-    guard.reset();
+    return end;
+}
+
+int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
+    if (!IsWordIndex(i + 1) || Dictionaries == nullptr) return -1;
+    TCustomWypSlowo& w = Word(i);
+    const std::string head = byLemma ? w.Lemma : w.Text;
+    // A pronoun split off this very verb is written attached to its base form.
+    const bool attached = byLemma && es::CodeIn(w.PosCode, 80, 198) && HasFeature(i + 1, es::FSplitOffWord);
+    std::string best;
+    const int end = LongestPhraseFrom(i, head, i + 1, attached, best);
     if (end < 0) return -1;
     if (code == LastWordPrepositionCode) {
         // A phrase that ends in a preposition is one; otherwise the code
@@ -101,6 +109,59 @@ int TWypowiedzenieEs::JoinPhraseAt(int i, bool byLemma, int code) {
         code = last == 211 || last == 221 ? last : 0;
     }
     JoinWords(i, end, head + best, code, w.Text + best);
+    return end;
+}
+
+int TWypowiedzenieEs::JoinPhraseAcrossClitics(int i) {
+    int from = i + 1;
+    while (IsWordIndex(from) && HasFeature(from, es::FSplitOffWord)) ++from;
+    // Only a phrase that goes on with its noun ("las gracias", "prisa"): one
+    // that goes on with a preposition's group or an adverb ("púlselo con el
+    // botón derecho") says its Polish around the pronoun (kliknij go prawym
+    // przyciskiem).
+    // A noun may still be read as a verb ("darte cuenta").
+    const auto nominal = [&](const TCustomWypSlowo& word) {
+        static const TCodeSet codes = es::NominalCodes() | TCodeSet{216};
+        if (CodeInSet(codes, word.PosCode)) return true;
+        for (int r = 0; r < word.Readings.Count(); ++r)
+            if (CodeInSet(codes, word.Readings.Get(r).PosCode)) return true;
+        return false;
+    };
+    if (from == i + 1 || !IsWordIndex(from) || !nominal(Word(from))) return -1;
+    TCustomWypSlowo& w = Word(i);
+    std::string best;
+    std::string head;
+    int end = -1;
+    // A pronoun of a person may be the verb's own: the reflexive phrase
+    // ("darse prisa") is tried first.
+    if (WordInList(i + 1, "<me><te><se><nos><os>", true)) {
+        head = w.Lemma + "se";
+        end = LongestPhraseFrom(i, head, from, false, best);
+    }
+    if (end < 0) {
+        head = w.Lemma;
+        end = LongestPhraseFrom(i, head, from, false, best);
+    }
+    if (end < 0) return -1;
+    // A preposition that ends the phrase stays with its group, which the
+    // pronouns may double ("darle las gracias a tu madre").
+    if (PosCodeIn(end, es::PrepositionCodes())) {
+        if (end == from) return -1;
+        std::string shorter;
+        const int before = LongestPhraseFrom(i, head, from, false, shorter, end - 1);
+        if (before < 0) return -1;
+        end = before;
+        best = shorter;
+    }
+    TCustomWypSlowa& list = WordList();
+    const std::string lastAfter = list.GetPrzedPo(end).After;
+    const bool hasNext = IsWordIndex(end + 1);
+    const std::string nextBefore = hasNext ? list.GetPrzedPo(end + 1).Before : std::string();
+    ReLookUpWord(i, head + best, w.PosCode, w.Text + best);
+    for (int k = end; k >= from; --k) list.DeleteWord(k);
+    // The last pronoun ends where the phrase ended.
+    list.GetPrzedPo(from - 1).After = lastAfter;
+    if (hasNext) list.GetPrzedPo(from).Before = nextBefore;
     return end;
 }
 
@@ -131,7 +192,9 @@ void TWypowiedzenieEs::JoinLemmaPhrases() {
         if (PosCodeIn(i + 1, es::NounCodes()) && LemmaMatches(i, "tener") &&
             WordIs(SkipListWords(i - 1, es::CliticList, TSearchDirection::Backward), "no", true))
             continue;
-        if (JoinPhraseAt(i, true, w.PosCode) < 0) continue;
+        if (JoinPhraseAt(i, true, w.PosCode) < 0 &&
+            (!es::CodeIn(w.PosCode, 80, 198) || JoinPhraseAcrossClitics(i) < 0))
+            continue;
         // A prepositional phrase before the "el" of "al".
         if (HasFeature(i + 1, es::FArticleOfAl) && w.Readings.Count() == 1) {
             TZnaczenie& reading = w.Readings.Get(0);

@@ -579,6 +579,10 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
             if (WordIs(d - 1, "a", true, true)) d = d - 1;
         }
     }
+    // "Quiero darle un libro a mi hermano": after a pronoun joined to its
+    // verb the verb's groups follow the pronouns.
+    if (c < 0 && HasFeature(a, es::FSplitOffWord) && WordInList(a, "<le><les>", true))
+        c = SkipAdverbs(b, TSearchDirection::Forward);
     const int e = a + 1;
     TCustomWypSlowo& w = Word(a);
     const auto silence = [&] {

@@ -374,6 +374,16 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // was joined.
     static constexpr int LastWordPrepositionCode = -1;
     int JoinPhraseAt(int i, bool byLemma, int code);
+    // The longest phrase of the main dictionary that is head with words
+    // from..k after it, k no further than until (the first of them written
+    // onto head when attached); answers k, or -1, with the words after head
+    // in tail.
+    int LongestPhraseFrom(int i, const std::string& head, int from, bool attached, std::string& tail,
+                          int until = 1 << 30);
+    // A verb with pronouns split off it whose phrase goes on after them
+    // ("darte las gracias", "darte prisa": darse prisa) takes the phrase's
+    // words; the pronouns stay after it. The last word joined, or -1.
+    int JoinPhraseAcrossClitics(int i);
     bool DayAfterPreposition(int i);
     static const std::string& DayPrepositions();
     // Word i takes words i+1..last into its text and readings (looked up

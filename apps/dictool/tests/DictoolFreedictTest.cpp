@@ -9994,3 +9994,21 @@ TEST(FreedictBuild, EsGram10ImpersonalPhrasesAfterASubject) {
                                {"Ahora es posible guardar el archivo.", "Teraz można zapisać plik."},
                                {"En este caso es necesario esperar.", "W tym przypadku należy zaczekać."}});
 }
+
+// A pronoun joined to an infinitive does not break the idiom that goes on
+// after it with its noun: "darte las gracias" is podziękować ci, "darte
+// prisa" the reflexive pospieszyć się in the pronoun's person. A "le"
+// joined to its verb doubles the person named after the object, which
+// Polish says once. An idiom that goes on with a preposition's group keeps
+// the pronoun right after the verb (kliknij go prawym przyciskiem).
+TEST(FreedictBuild, EsGram10IdiomsAcrossAJoinedPronoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Quería darte las gracias.", "Chciałem ci podziękować."},
+                               {"Quiero darles las gracias.", "Chcę im podziękować."},
+                               {"Tienes que darte prisa.", "Musisz pospieszyć się."},
+                               {"Vamos a darnos prisa.", "Pospieszymy się."},
+                               {"Tienes que darte cuenta.", "Musisz zdać sobie sprawę."},
+                               {"Quiero darle un libro a mi hermano.", "Chcę dać książkę mojemu bratu."},
+                               {"Quiero darte un regalo.", "Chcę ci dać prezent."},
+                               {"Luego púlselo con el botón derecho.", "Potem kliknij go prawym przyciskiem myszy."}});
+}
