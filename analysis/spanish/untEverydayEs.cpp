@@ -168,6 +168,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkTimeSpentDoing(i);
         MarkFolderLabel(i);
         MarkWeatherDegree(i);
+        MarkWeatherOfNoOne(i);
         MarkHowOneFeels(i);
         MarkNegatedIdiom(i);
     }
@@ -415,6 +416,18 @@ void TWypowiedzenieEs::MarkHowOneFeels(int i) {
     g.SetType(17);
     g.AddFeature(es::GPredicative);
     g.Case = 1;
+}
+
+void TWypowiedzenieEs::MarkWeatherOfNoOne(int i) {
+    // It rains with no subject: a verb of the weather whose Polish names no
+    // noun is neuter in the past ("Ayer llovió": wczoraj padało; "Ha llovido
+    // toda la noche": padało całą noc); "nevar" keeps the snow its Polish
+    // names (padał śnieg).
+    if (!IsVerbalGroupFirst(i) || GroupOf(i).PersonNumber != 3 ||
+        !LemmaInList(GroupOf(i).Last, "<llover><lloviznar><tronar><diluviar><relampaguear>") || HasSubjectAround(i))
+        return;
+    for (int k = i; k <= GroupOf(i).Last; ++k)
+        if (PosCodeIn(k, es::VerbFormCodes())) Word(k).TargetGender = 4;
 }
 
 void TWypowiedzenieEs::MarkWeatherDegree(int i) {

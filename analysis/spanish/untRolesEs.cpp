@@ -1197,6 +1197,18 @@ bool TWypowiedzenieEs::SubjectBeforeRelative(int v) {
     return false;
 }
 
+bool TWypowiedzenieEs::TakesObjectHere(int u, int verb) {
+    const TZnaczenia& readings = Word(verb).Readings;
+    if (readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) >= 0) return true;
+    // A verb that is reflexive only with its pronoun ("salirse") takes none
+    // without it: "Salió el sol", wyszło słońce. Negated, what there is not
+    // stays in the genitive as an object would ("No queda espacio": nie
+    // zostaje miejsca).
+    if (readings.FindSubRecordCodeInList("<71><%71>", false) < 0) return false;
+    const int before = GroupOf(u).First - 1;
+    return WordInList(before, "<me><te><se><nos><os>", true) || GroupOf(u).Negation > 0 || WordIs(before, "no", true);
+}
+
 void TWypowiedzenieEs::AssignSubjectObject(int a) {
     if (!InPlainNominalGroup(a) || GroupOf(a).Type != 0) return;
     const int first = GroupOf(a).First;
@@ -1324,8 +1336,7 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             // What the subject is, said after a relative clause that
             // describes it ("El libro que me diste es bueno").
             MarkPredicative(a, u);
-        } else if ((Word(HasFeature(u, es::FSilentAuxiliary) ? GroupOf(u).Last : u)
-                            .Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) < 0 &&
+        } else if ((!TakesObjectHere(u, HasFeature(u, es::FSilentAuxiliary) ? GroupOf(u).Last : u) &&
                     !(PosCodeIn(GroupOf(u).Last, TCodeSet{80, 180}) && !WordIs(u - 1, "se", true) &&
                       Word(GroupOf(u).Last).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0)) ||
                    copula(u)) {
@@ -1338,11 +1349,18 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             // przyszło trzydzieści osób), a noun gives its gender.
             // A span of time after it says how long ("Ha granizado toda la
             // tarde": padał grad całe popołudnie), no subject to agree with.
+            // A season or a time of day with its definite article comes
+            // ("Llegó el invierno": przyszła zima), but after a verb of the
+            // weather it is when ("Nevó la semana pasada").
             const int head = GroupHeadIndex(a);
-            if (!copula(u) && !(head >= 0 && LemmaInList(head, ES_LIT("<tarde><noche><día><mañana><semana><mes><año>"
-                                                                      "<rato><hora><minuto><verano><invierno>"
-                                                                      "<otoño><primavera><fin de semana>"))))
-                GroupOf(u).AddFeature(es::GSubjectAfterVerb);
+            const bool weather = LemmaInList(GroupOf(u).Last, ES_LIT("<llover><nevar><granizar><lloviznar><tronar>"
+                                                                     "<helar><diluviar><relampaguear>"));
+            const bool span = head >= 0 &&
+                              LemmaInList(head, ES_LIT("<tarde><noche><día><mañana><semana><mes><año>"
+                                                       "<rato><hora><minuto><verano><invierno>"
+                                                       "<otoño><primavera><fin de semana>")) &&
+                              (weather || !WordInList(first, "<el><la>", true));
+            if (!copula(u) && !span) GroupOf(u).AddFeature(es::GSubjectAfterVerb);
         } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
                    !IsAcronymLabel(last + 1)) {
             // A relative pronoun after the group opens its clause: the group

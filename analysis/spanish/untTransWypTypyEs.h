@@ -149,6 +149,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // open, shut, switch or tidy.
     bool ActsOnHomeThing(int v);
     // "hace más frío": jest zimniej.
+    void MarkWeatherOfNoOne(int i);
     void MarkWeatherDegree(int i);
     // "Me siento cansada": czuję się zmęczona.
     void MarkHowOneFeels(int i);
@@ -378,6 +379,10 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // from..k after it, k no further than until (the first of them written
     // onto head when attached); answers k, or -1, with the words after head
     // in tail.
+    // Whether the verb at verb of the verbal group at u may take an object
+    // where it stands: a transitive sense, or a reflexive one with its
+    // pronoun before the group.
+    bool TakesObjectHere(int u, int verb);
     int LongestPhraseFrom(int i, const std::string& head, int from, bool attached, std::string& tail,
                           int until = 1 << 30);
     // A verb with pronouns split off it whose phrase goes on after them

@@ -10012,3 +10012,19 @@ TEST(FreedictBuild, EsGram10IdiomsAcrossAJoinedPronoun) {
                                {"Quiero darte un regalo.", "Chcę ci dać prezent."},
                                {"Luego púlselo con el botón derecho.", "Potem kliknij go prawym przyciskiem myszy."}});
 }
+
+// A verb that is reflexive only with its pronoun takes no object without
+// it: the group after it is its subject, whose Polish gender it takes
+// (wzeszło słońce); a season with its article comes (przyszła zima), while
+// after a verb of the weather it says when. Rain with no subject is neuter
+// in the past (padało); negated, what is not left stays in the genitive.
+TEST(FreedictBuild, EsGram10SubjectAfterTheVerbAndTheWeather) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Salió el sol.", "Wzeszło słońce."},
+                               {"Llegó el invierno muy pronto.", "Przyszła zima bardzo wkrótce."},
+                               {"Llegó la primavera.", "Przyszła wiosna."},
+                               {"Ha llovido toda la noche.", "Padało całą noc."},
+                               {"Ayer llovió.", "Wczoraj padało."},
+                               {"Nevó la semana pasada.", "Padał śnieg w zeszłym tygodniu."},
+                               {"No queda leche.", "Nie zostaje mleka."}});
+}
