@@ -1592,6 +1592,24 @@ std::string MeaningText(const TMeaning& m, bool spanish, const std::set<std::str
         return m.Word.substr(0, blank) + " *48" + m.Word.substr(blank, end - blank) + " *4" + m.Word.substr(end);
     }
     const std::string code = m.Code == "4" && prepositions.count(head) ? std::string("48") : m.Code;
+    if (!spanish && m.Code == "5") {
+        // A Polish adjective said as a prepositional phrase ("w ciąży", "do
+        // przyjęcia") has no word that agrees: it is written as an adverb,
+        // or the preposition would be declined ("wa ciąży"). After a word of
+        // degree ("za wysoki") the adjective is the word that agrees.
+        static const std::set<std::string_view> polishPrepositions = {
+            "bez", "dla", "do", "na", "nad", "o", "od", "po", "pod", "poza", "przed", "przez", "przy", "u", "w",
+            "we", "z", "za", "ze", "zbyt", "tylko", "bardzo"};
+        static const std::set<std::string_view> polishDegrees = {"bardzo", "za", "zbyt"};
+        if (polishPrepositions.count(head)) {
+            std::size_t end = m.Word.find(' ', blank + 1);
+            if (end == std::string::npos) end = m.Word.size();
+            const std::string_view second = std::string_view(m.Word).substr(blank + 1, end - blank - 1);
+            if (polishDegrees.count(head) && end == m.Word.size() && (EndsWith(second, "y") || EndsWith(second, "i")))
+                return m.Word.substr(0, blank) + " *6" + m.Word.substr(blank) + " *5";
+            return m.Word.substr(0, blank) + " *6" + m.Word.substr(blank);
+        }
+    }
     return m.Word.substr(0, blank) + " *" + code + m.Word.substr(blank);
 }
 

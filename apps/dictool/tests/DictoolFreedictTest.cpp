@@ -10028,3 +10028,14 @@ TEST(FreedictBuild, EsGram10SubjectAfterTheVerbAndTheWeather) {
                                {"Nevó la semana pasada.", "Padał śnieg w zeszłym tygodniu."},
                                {"No queda leche.", "Nie zostaje mleka."}});
 }
+
+// A Polish adjective said as a prepositional phrase has no word that
+// agrees: "w ciąży" stays as written after a woman or in the plural, and
+// after a word of degree the adjective agrees (cena jest za droga).
+TEST(FreedictBuild, EsGram10AdjectivesSaidAsAPrepositionalPhrase) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Su mujer estaba embarazada.", "Jego żona była w ciąży."},
+                               {"Ellas están embarazadas.", "One są w ciąży."},
+                               {"Este precio es demasiado caro.", "Ta cena jest za droga."},
+                               {"La carpeta es de solo lectura.", "Katalog jest tylko do odczytu."}});
+}
