@@ -613,10 +613,21 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
     const int afterObject = typeIn(c, {11}) ? GroupOf(c).Last + 1 : -1;
     const bool accusativeVerb = TargetLang == LangPolish && IsWordIndex(host) && InVerbalGroup(host) &&
                                 LemmaInList(GroupOf(host).Last, AccusativePersonVerbs) && !typeIn(c, {11});
+    // One asks a person for a thing: Polish asks the person in the
+    // accusative ("Te pido un favor": proszę cię o przysługę; "Le pregunté":
+    // zapytałem go; "Te pido perdón": przepraszam cię).
+    const bool asksPerson = [&] {
+        // "se le preguntará" asks the reader, said by the passive.
+        if (TargetLang != LangPolish || !IsWordIndex(host) || !InVerbalGroup(host) || WordIs(a - 1, "se", true))
+            return false;
+        const std::string& lemma = Word(GroupOf(host).Last).Lemma;
+        const std::string verb = lemma.substr(0, lemma.find(' '));
+        return IsWordInList(verb, "<pedir><preguntar><rogar>", TCase::Ignore, false);
+    }();
     if (WordInList(a, "<me><te><nos><os>", true)) {
         if (IsDoubledPronoun(a, c))
             silence();
-        else if (accusativeVerb) {
+        else if (accusativeVerb || asksPerson) {
             setType(11);
             if (InGroup(a)) GroupOf(a).Case = 4;
         } else
@@ -657,7 +668,7 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
         } else if (IsWordIndex(afterObject) && IsPersonalA(afterObject, false) &&
                    GenderNumberAgree(a, afterObject, true)) {
             silence();
-        } else if (accusativeVerb) {
+        } else if (accusativeVerb || (asksPerson && !typeIn(c, {11}))) {
             // Whom something hurts or interests is the accusative: "le
             // duele", boli go.
             setType(11);

@@ -10039,3 +10039,13 @@ TEST(FreedictBuild, EsGram10AdjectivesSaidAsAPrepositionalPhrase) {
                                {"Este precio es demasiado caro.", "Ta cena jest za droga."},
                                {"La carpeta es de solo lectura.", "Katalog jest tylko do odczytu."}});
 }
+
+// One asks a person for a thing, and Polish asks the person in the
+// accusative: proszę cię o przysługę, przepraszam cię, pytam cię.
+TEST(FreedictBuild, EsGram10PersonAskedInTheAccusative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Te pido un favor.", "Proszę cię o przysługę."},
+                               {"Te pido perdón.", "Przepraszam cię."},
+                               {"Les pedí perdón.", "Przeprosiłem ich."},
+                               {"Te pregunto.", "Pytam cię."}});
+}
