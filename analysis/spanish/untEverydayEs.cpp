@@ -200,7 +200,10 @@ bool TWypowiedzenieEs::MarkLikingToDo(int i) {
     const bool command = GroupOf(i).VerbForm == 10;
     const int c = i - 1;
     // "Me gusta mucho leer": the degree goes with the liking (bardzo lubię).
-    const int inf = WordInList(i + 1, ES_LIT("<mucho><muchísimo><bastante>"), true) && PosCodeIs(i + 2, 80) ? i + 2 : i + 1;
+    // "No me gusta nada cocinar": nie lubię wcale gotować.
+    const int inf = WordInList(i + 1, ES_LIT("<mucho><muchísimo><bastante><nada>"), true) && PosCodeIs(i + 2, 80)
+                        ? i + 2
+                        : i + 1;
     // "A María le gusta bailar": the person the clitic doubles is the one
     // who likes, the subject: Maria lubi tańczyć.
     const int doubled = IsWordIndex(c - 1) && InNominalGroup(c - 1) && IsGroupLast(c - 1) &&

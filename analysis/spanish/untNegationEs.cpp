@@ -31,7 +31,8 @@ void TWypowiedzenieEs::ResolveNegationAndQue() {
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (WordIs(i, "no", true))
             MarkNo(i);
-        else if (WordInList(i, negatives, true))
+        // "nada" read as "not at all" negates nothing of its own.
+        else if (WordInList(i, negatives, true) && !(WordIs(i, "nada", true) && !Word(i).FixedText.empty()))
             MarkNegativeWord(i);
         else if (WordIs(i, "que", true))
             ResolveQue(i);

@@ -48,6 +48,7 @@ void TWypowiedzenieEs::ResolveReadings() {
     for (int i = 0; i < n; ++i) ResolveNounVerb(i);
     for (int i = 2; i < n; ++i) ReadVerbAfterTimeSince(i);
     for (int i = 1; i < n; ++i) ResolveAdverbAfterVerb(i);
+    for (int i = 2; i < n; ++i) ResolveNadaOfDegree(i);
     for (int i = 0; i < n; ++i) ResolvePresentOfWe(i);
     for (int i = 0; i < n; ++i)
         if (WordInList(i, "<lo><la><los><las>", true)) ResolveLoLaLosLas(i);
@@ -570,6 +571,29 @@ void TWypowiedzenieEs::ResolveAdverbAfterVerb(int i) {
     w.SelectReadingByPosSet(adverb, false);
     w.Readings.Get(0).Priority = PriorityFixed;
     DemoteOtherClass(w, adverb);
+}
+
+void TWypowiedzenieEs::ResolveNadaOfDegree(int i) {
+    // "nada" between a negated verb of liking and what is liked, or a
+    // negated "ser" or "estar" and how it is, says "not at all": "No me
+    // gusta nada cocinar", nie lubię wcale gotować; "No es nada fácil",
+    // nie jest wcale łatwe. After any other verb it is what is not done
+    // ("No compré nada": nic nie kupiłem).
+    if (TargetLang != LangPolish || !WordIs(i, "nada", true)) return;
+    const int v = i - 1;
+    const int no = SkipListWords(v - 1, es::CliticList, TSearchDirection::Backward);
+    if (!WordIs(no, "no", true) || !PosCodeIn(v, es::FiniteVerbCodes())) return;
+    const int x = i + 1;
+    const bool liking = LemmaInList(v, ES_LIT("<gustar><encantar><interesar><importar><apetecer><molestar><preocupar>"
+                                              "<convencer>")) &&
+                        (PosCodeIs(x, 80) || PosCodeIn(x, es::NominalCodes()) || PosCodeIs(x, 216));
+    const bool how = LemmaInList(v, "<ser><estar>") && (PosCodeIn(x, es::AdjectivalCodes()) || PosCodeIs(x, 250)) &&
+                     !PosCodeIn(x, es::NounCodes());
+    if (!liking && !how) return;
+    TCustomWypSlowo& w = Word(i);
+    w.FixedText = "wcale";
+    w.SetPosCode(250);
+    w.WordClass = PosAdverb;
 }
 
 void TWypowiedzenieEs::ResolveNounAdjective(int i) {

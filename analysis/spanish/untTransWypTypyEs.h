@@ -166,6 +166,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void ResolveNounVerb(int i);
     void ResolveLoLaLosLas(int i);
     void ResolveNounAdjective(int i);
+    void ResolveNadaOfDegree(int i);
     void ResolveAdverbAfterVerb(int i);
     void ResolvePresentOfWe(int i);
 

@@ -10049,3 +10049,15 @@ TEST(FreedictBuild, EsGram10PersonAskedInTheAccusative) {
                                {"Les pedí perdón.", "Przeprosiłem ich."},
                                {"Te pregunto.", "Pytam cię."}});
 }
+
+// "nada" between a negated verb of liking and what is liked says "not at
+// all" (nie lubię wcale gotować), and negates no infinitive after it; after
+// another verb it is what is not done (nie rozumiem niczego), and "nunca"
+// still negates its verb.
+TEST(FreedictBuild, EsGram10NadaOfDegree) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"No me gusta nada cocinar.", "Nie lubię wcale gotować."},
+                               {"No le gusta nada leer.", "Nie lubi wcale czytać."},
+                               {"No entiendo nada.", "Nie rozumiem niczego."},
+                               {"Mi coche nunca funciona.", "Mój samochód nigdy nie działa."}});
+}
