@@ -1048,6 +1048,14 @@ void TWypowiedzenieEs::ApplyGovernment() {
                 // tobą"), not the unstressed one chosen for a bare object.
                 if (!text.empty() && WordInList(c, "<me><te><nos><os>") && IsGroupSingle(c))
                     Word(c).FixedText.clear();
+            } else if (WordIs(c, "a1") && GroupOf(c).Case <= 0 && TargetLang == LangPolish &&
+                       PosCodeIn(GroupOf(v).First, es::FiniteVerbCodes()) && PosCodeIn(GroupHeadIndex(c), es::NounCodes()) &&
+                       TargetMarksPerson(GroupHeadIndex(c))) {
+                // A person marked as the object of a finite verb by "a" is
+                // never its subject: with no case of the verb's it is the
+                // accusative ("Le pedí ayuda a mi vecino": poprosiłem o pomoc
+                // mojego sąsiada).
+                GroupOf(c).Case = 4;
             }
         }
 

@@ -10041,13 +10041,16 @@ TEST(FreedictBuild, EsGram10AdjectivesSaidAsAPrepositionalPhrase) {
 }
 
 // One asks a person for a thing, and Polish asks the person in the
-// accusative: proszę cię o przysługę, przepraszam cię, pytam cię.
+// accusative: proszę cię o przysługę, przepraszam cię, pytam cię; a person
+// named with "a" after a phrase of asking is no subject either (mojego
+// sąsiada).
 TEST(FreedictBuild, EsGram10PersonAskedInTheAccusative) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Te pido un favor.", "Proszę cię o przysługę."},
                                {"Te pido perdón.", "Przepraszam cię."},
                                {"Les pedí perdón.", "Przeprosiłem ich."},
-                               {"Te pregunto.", "Pytam cię."}});
+                               {"Te pregunto.", "Pytam cię."},
+                               {"Le pedí ayuda a mi vecino.", "Poprosiłem o pomoc mojego sąsiada."}});
 }
 
 // "nada" between a negated verb of liking and what is liked says "not at
