@@ -750,6 +750,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "todas las páginas", "todas sus fotos": wszystkie strony,
             // wszystkie zdjęcia; "całe" is for one whole thing.
             restrict(PL_LIT("wszystek *52"));
+        } else if (WordInList(i, "<todos><todas>", true) && IsNominalGroupSingle(i) &&
+                   !InNominalGroup(SkipAdverbs(i + 1, TSearchDirection::Forward))) {
+            // "todos" alone stands for everyone, "todas" for all the women
+            // or things named: "para todos", dla wszystkich; "Todos
+            // vinieron", wszyscy przyszli.
+            restrict(PL_LIT("wszystek *52"));
+            if (WordIs(i, "todos", true)) {
+                w.TargetGender = 0;
+                GroupOf(i).TargetGender = 0;
+            }
         } else if (WordIs(i, "como") && IsWordIndex(i - 1) && !LemmaMatches(i, "comer") &&
                    !LemmaMatches(i - 1, "ser") && !WordInList(i - 1, ES_LIT("<tal><así><tan>"), true) &&
                    // "tan alto como", "tanto dinero como": a comparison (jak).

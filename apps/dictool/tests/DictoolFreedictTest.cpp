@@ -10064,3 +10064,14 @@ TEST(FreedictBuild, EsGram10NadaOfDegree) {
                                {"No entiendo nada.", "Nie rozumiem niczego."},
                                {"Mi coche nunca funciona.", "Mój samochód nigdy nie działa."}});
 }
+
+// "todos" alone stands for everyone (dla wszystkich, wszyscy przyszli) and
+// "todas" for all the things named (chcę je przeczytać wszystkie); "całe" is
+// for one whole thing.
+TEST(FreedictBuild, EsGram10AllStandingAlone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Este paso es importante para todos.", "Ten krok jest ważny dla wszystkich."},
+                               {"Todos vinieron a la fiesta.", "Wszyscy przyszli na święto."},
+                               {"Gracias a todos.", "Dzięki wszystkim."},
+                               {"Tengo tres cartas y quiero leerlas todas.", "Mam trzy listy i chcę je przeczytać wszystkie."}});
+}
