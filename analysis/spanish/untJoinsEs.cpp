@@ -147,8 +147,21 @@ int TWypowiedzenieEs::JoinPhraseAcrossClitics(int i) {
     // pronouns may double ("darle las gracias a tu madre").
     if (PosCodeIn(end, es::PrepositionCodes())) {
         if (end == from) return -1;
+        // A preposition the splitter read with the noun before it ("gracias
+        // a") is its own word again.
+        int last = end - 1;
+        const std::string text = Word(end).Text;
+        const std::size_t blank = text.rfind(' ');
+        if (blank != std::string::npos) {
+            const std::string noun = text.substr(0, blank);
+            ReLookUpWord(end, noun, 0, noun);
+            TCustomWypSlowo& n = Word(end);
+            if (n.Readings.Count() > 0) n.SetPosCode(n.Readings.Get(0).PosCode);
+            WordList().InsertWord(end + 1, std::string_view(text).substr(blank + 1), false, false);
+            last = end;
+        }
         std::string shorter;
-        const int before = LongestPhraseFrom(i, head, from, false, shorter, end - 1);
+        const int before = LongestPhraseFrom(i, head, from, false, shorter, last);
         if (before < 0) return -1;
         end = before;
         best = shorter;

@@ -663,6 +663,13 @@ void TWypowiedzenieEs::ResolveObjectPronoun(int a) {
     } else if (WordInList(a, "<le><les>", true)) {
         if (IsPersonalA(c, false) && GenderNumberAgree(a, c, true)) {
             silence();
+            // The person a pronoun joined to its verb doubles is whom it is
+            // given or said to: "darle las gracias a tu madre", podziękować
+            // twojej matce.
+            // One writes or calls "do" someone (napiszę do babci).
+            if (HasFeature(a, es::FSplitOffWord) && WordIs(c, "a", false, true) && InPrepositionalGroup(c + 1) &&
+                !(IsWordIndex(host) && LemmaInList(host, "<escribir><llamar>")))
+                Word(c).SetText("a2");
         } else if (IsPersonalA(d, false) && GenderNumberAgree(a, d, true)) {
             silence();
         } else if (IsWordIndex(afterObject) && IsPersonalA(afterObject, false) &&

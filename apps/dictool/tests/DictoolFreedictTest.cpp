@@ -9998,8 +9998,9 @@ TEST(FreedictBuild, EsGram10ImpersonalPhrasesAfterASubject) {
 // A pronoun joined to an infinitive does not break the idiom that goes on
 // after it with its noun: "darte las gracias" is podziękować ci, "darte
 // prisa" the reflexive pospieszyć się in the pronoun's person. A "le"
-// joined to its verb doubles the person named after the object, which
-// Polish says once. An idiom that goes on with a preposition's group keeps
+// joined to its verb doubles the person named after the object or the
+// idiom, which Polish says once, in the dative (podziękować twojej matce),
+// but one writes "do" someone. An idiom that goes on with a preposition's group keeps
 // the pronoun right after the verb (kliknij go prawym przyciskiem).
 TEST(FreedictBuild, EsGram10IdiomsAcrossAJoinedPronoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
@@ -10009,6 +10010,8 @@ TEST(FreedictBuild, EsGram10IdiomsAcrossAJoinedPronoun) {
                                {"Vamos a darnos prisa.", "Pospieszymy się."},
                                {"Tienes que darte cuenta.", "Musisz zdać sobie sprawę."},
                                {"Quiero darle un libro a mi hermano.", "Chcę dać książkę mojemu bratu."},
+                               {"Quiero darle las gracias a tu madre.", "Chcę podziękować twojej matce."},
+                               {"Voy a escribirle a mi abuela.", "Napiszę do mojej babci."},
                                {"Quiero darte un regalo.", "Chcę ci dać prezent."},
                                {"Luego púlselo con el botón derecho.", "Potem kliknij go prawym przyciskiem myszy."}});
 }
