@@ -282,8 +282,14 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
     bool familiar = (previous != nullptr && previous->familiarCommands_) || IsListMarker(marker) || marker == "-" ||
                     marker == "*" || marker == "\x95" || OpensRecipeStep(first) || openedToYou || pleading;
     std::vector<int> verbs{first};
+    // "Abre la ventana, hace calor": a command says why after it, with the
+    // weather or the hour.
+    static const std::string reasons = ES_LIT("<hace frío><hace calor><hace sol><hace viento><es tarde>"
+                                              "<está lloviendo><está nevando>");
     for (int k = 0; k < n; ++k) {
         if (WordInList(k, ES_LIT("<tu><tus><te><ti><contigo><tuyo><tuya>"), true)) familiar = true;
+        if (k > first + 1 && WordInList(k, reasons, true) && WordInList(k - 1, "<,><porque><que><ya que>", true))
+            familiar = true;
         if (k > first && WordInList(k, "<y><e>", true) && plainPresent(k + 1)) {
             verbs.push_back(k + 1);
             familiar = true;

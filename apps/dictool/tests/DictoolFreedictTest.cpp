@@ -10078,3 +10078,14 @@ TEST(FreedictBuild, EsGram10AllStandingAlone) {
                                {"Gracias a todos.", "Dzięki wszystkim."},
                                {"Tengo tres cartas y quiero leerlas todas.", "Mam trzy listy i chcę je przeczytać wszystkie."}});
 }
+
+// A bare familiar command that gives its reason after it, the weather or
+// the hour, is a command (otwórz okno, jest gorąco); without one, or with a
+// subject, it stays a statement.
+TEST(FreedictBuild, EsGram10CommandWithItsReason) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Abre la ventana, hace calor.", "Otwórz okno, jest gorąco."},
+                               {"Cierra la ventana porque hace frío.", "Zamknij okno, ponieważ jest zimno."},
+                               {"Abre la ventana.", "Otwiera okno."},
+                               {"El programa abre la ventana, hace calor.", "Program otwiera okno, jest gorąco."}});
+}
