@@ -169,6 +169,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkFolderLabel(i);
         MarkWeatherDegree(i);
         MarkWeatherOfNoOne(i);
+        MarkThingThatBegins(i);
         MarkHowOneFeels(i);
         MarkNegatedIdiom(i);
     }
@@ -419,6 +420,30 @@ void TWypowiedzenieEs::MarkHowOneFeels(int i) {
     g.SetType(17);
     g.AddFeature(es::GPredicative);
     g.Case = 1;
+}
+
+void TWypowiedzenieEs::MarkThingThatBegins(int i) {
+    // "Empezó la película a las ocho": with no one before it who begins
+    // something, the thing after a verb of beginning or ending is what
+    // begins or ends, and Polish says it with "się" (zaczął się film).
+    if (!IsVerbalGroupFirst(i) || GroupOf(i).First != GroupOf(i).Last || !PosCodeIn(i, es::FiniteVerbCodes()) ||
+        (GroupOf(i).PersonNumber != 3 && GroupOf(i).PersonNumber != 6) ||
+        !LemmaInList(i, "<empezar><comenzar><terminar><acabar>") || HasSubjectAround(i) ||
+        WordInList(i - 1, es::CliticList, true) || GroupOf(i).VerbForm == 10)
+        return;
+    // Opening the sentence, or after a word of time ("Ayer empezó").
+    const int before = SkipAdverbs(i - 1, TSearchDirection::Backward);
+    if (IsWordIndex(before) && !WordInList(before, "<,><y><cuando><que>", true)) return;
+    const int k = SkipAdverbs(i + 1, TSearchDirection::Forward);
+    if (!InPlainNominalGroup(k) || !IsGroupFirst(k) || !WordInList(k, "<el><la><los><las>", true)) return;
+    const int head = GroupHeadIndex(k);
+    if (head < 0 || !PosCodeIn(head, es::NounCodes()) || TargetMarksPerson(head)) return;
+    const bool plural = GroupOf(k).Number == 2;
+    if (GroupOf(i).PersonNumber != (plural ? 6 : 3)) return;
+    GroupOf(k).SetType(6);
+    GroupOf(k).Case = 1;
+    GroupOf(i).AddFeature(es::GSubjectAfterVerb);
+    Word(i).AddDerivation(32);
 }
 
 void TWypowiedzenieEs::MarkWeatherOfNoOne(int i) {

@@ -149,6 +149,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // open, shut, switch or tidy.
     bool ActsOnHomeThing(int v);
     // "hace más frío": jest zimniej.
+    void MarkThingThatBegins(int i);
     void MarkWeatherOfNoOne(int i);
     void MarkWeatherDegree(int i);
     // "Me siento cansada": czuję się zmęczona.

@@ -10089,3 +10089,15 @@ TEST(FreedictBuild, EsGram10CommandWithItsReason) {
                                {"Abre la ventana.", "Otwiera okno."},
                                {"El programa abre la ventana, hace calor.", "Program otwiera okno, jest gorąco."}});
 }
+
+// With no one before it who begins or ends something, the thing after a
+// verb of beginning or ending is what begins or ends, with "się" (zaczął
+// się film, kiedy zacznie się gra); a person before it begins the thing.
+TEST(FreedictBuild, EsGram10ThingThatBeginsOrEnds) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Empezó la película a las ocho.", "Zaczął się film o ósmej."},
+                               {"Ayer terminó el curso.", "Wczoraj zakończył się kurs."},
+                               {"Empiezan las vacaciones.", "Zaczynają się wakacje."},
+                               {"Vamos a comer cuando empiece el partido.", "Zjemy, kiedy zacznie się mecz."},
+                               {"Mi hermano empezó el libro.", "Mój brat zaczął książkę."}});
+}
