@@ -423,6 +423,24 @@ void TWypowiedzenieEs::MarkHowOneFeels(int i) {
 }
 
 void TWypowiedzenieEs::MarkThingThatBegins(int i) {
+    // "El partido acabó muy tarde", "La descarga ha terminado": a thing
+    // that ends with nothing after it ends by itself (mecz skończył się,
+    // pobieranie zakończyło się).
+    if (IsVerbalGroupFirst(i) && (GroupOf(i).PersonNumber == 3 || GroupOf(i).PersonNumber == 6) &&
+        LemmaInList(GroupOf(i).Last, "<empezar><comenzar><terminar><acabar>") && GroupOf(i).VerbForm != 10 &&
+        !WordInList(i - 1, es::CliticList, true) && !Word(GroupOf(i).Last).HasDerivation(32)) {
+        const int subject = SkipAdverbs(i - 1, TSearchDirection::Backward);
+        const int after = SkipAdverbs(GroupOf(i).Last + 1, TSearchDirection::Forward);
+        const int head = InPlainNominalGroup(subject) ? GroupHeadIndex(subject) : -1;
+        if (head >= 0 && GroupOf(subject).Type == 6 && PosCodeIn(head, es::NounCodes()) && !TargetMarksPerson(head) &&
+            (!InNominalGroup(after) || WordIs(after, "tarde", true)) && !PosCodeIs(after, 80) &&
+            !ClassIs(after, PosPreposition) && !PosCodeIn(after, es::PrepositionCodes()) &&
+            Word(GroupOf(i).Last).BaseTranslation().find(PL_LIT(" się")) == std::string::npos) {
+            Word(GroupOf(i).Last).AddDerivation(32);
+            if (WordIs(after, "tarde", true)) Word(after).FixedText = PL_LIT("późno");
+            return;
+        }
+    }
     // "Empezó la película a las ocho": with no one before it who begins
     // something, the thing after a verb of beginning or ending is what
     // begins or ends, and Polish says it with "się" (zaczął się film).

@@ -10092,12 +10092,21 @@ TEST(FreedictBuild, EsGram10CommandWithItsReason) {
 
 // With no one before it who begins or ends something, the thing after a
 // verb of beginning or ending is what begins or ends, with "się" (zaczął
-// się film, kiedy zacznie się gra); a person before it begins the thing.
+// się film, kiedy zacznie się gra); a thing before it with nothing after
+// the verb ends by itself (pobieranie zakończyło się); a person before it
+// begins or ends the thing.
 TEST(FreedictBuild, EsGram10ThingThatBeginsOrEnds) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Empezó la película a las ocho.", "Zaczął się film o ósmej."},
                                {"Ayer terminó el curso.", "Wczoraj zakończył się kurs."},
                                {"Empiezan las vacaciones.", "Zaczynają się wakacje."},
                                {"Vamos a comer cuando empiece el partido.", "Zjemy, kiedy zacznie się mecz."},
-                               {"Mi hermano empezó el libro.", "Mój brat zaczął książkę."}});
+                               {"Mi hermano empezó el libro.", "Mój brat zaczął książkę."},
+                               {"El partido acabó muy tarde.", "Mecz skończył się bardzo późno."},
+                               {"La descarga ha terminado.", "Pobieranie zakończyło się."},
+                               {"Mi hermano ha terminado.", "Mój brat zakończył."}});
+    // What a thing ends doing is no ending of itself.
+    const std::vector<std::string> lines = TranslateSpanishLines({"El programa terminó de copiar los archivos."});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find("się"), std::string::npos) << lines[0];
 }
