@@ -9977,3 +9977,44 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
         }
     }
 }
+
+// Everyday words of the home, travel, paperwork and health that had no entry
+// or a far-off first sense: a mountain hostel (not a hotel), a farm (not a
+// dairy), a mixer, fabric softener, the operating theatre, a nudge, a simple
+// formality, a sky without clouds, a gas leak, the ticket window; reflexive
+// verbs take their perfective and their case (zarazić się grypą, przemoknąć,
+// wznieść toast za).
+TEST(FreedictBuild, EsVocab18HomeTravelAndPaperwork) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Dormimos en un albergue de montaña.", "w schronisku"},
+         {"Mis abuelos tenían una granja con vacas.", "gospodarstwo"},
+         {"Bate los huevos con la batidora.", "mikser"},
+         {"Pon suavizante en la lavadora.", "płyn do płukania"},
+         {"El paciente ya está en el quirófano.", "w sali operacyjnej"},
+         {"Me dio un codazo en el autobús.", "kuksaniec"},
+         {"Es un trámite sencillo.", "formalnością"},
+         {"Hay una fuga de gas en la cocina.", "wyciek gazu"},
+         {"Compra las entradas en la ventanilla.", "w okienku"},
+         {"Me contagié de gripe en el trabajo.", "Zaraziłem się grypą"},
+         {"Nos empapamos bajo la lluvia.", "Przemokliśmy"},
+         {"Brindamos por los novios.", "toast za"}});
+}
+
+// Verbs whose Polish had no perfective or no entry: a finished deed takes the
+// perfective (zniósł, pokonała, pogorszył, wyznał), and the verb its case or
+// preposition (zaopatrywać w, rywalizować z).
+TEST(FreedictBuild, EsVocab18VerbsOfNewsAndEverydayDeeds) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El gobierno abolió la pena de muerte.", "zniósł karę"},
+         {"Nuestro equipo derrotó al campeón.", "pokonała mistrza"},
+         {"La lluvia agravó la situación.", "pogorszył sytuację"},
+         {"Confesó el crimen.", "Wyznał zbrodnię"},
+         {"La empresa abastece de agua a toda la región.", "zaopatruje w wodę"},
+         {"Compiten con empresas extranjeras.", "Rywalizują z firmami"},
+         {"Lo acosaban en el colegio.", "Nękali go"},
+         {"Se descalzó en la puerta.", "Zdjął buty"},
+         {"Los pasajeros desembarcaron en el puerto.", "wysiedli"},
+         {"Abre la ventana para ventilar la habitación.", "przewietrzyć pokój"}});
+}
