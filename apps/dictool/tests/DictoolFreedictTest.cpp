@@ -10018,3 +10018,25 @@ TEST(FreedictBuild, EsVocab18VerbsOfNewsAndEverydayDeeds) {
          {"Los pasajeros desembarcaron en el puerto.", "wysiedli"},
          {"Abre la ventana para ventilar la habitación.", "przewietrzyć pokój"}});
 }
+
+// Everyday deeds and things whose first Polish sense was far off or had no
+// perfective: a firm goes bankrupt (not "breaks"), one is treated to a
+// coffee, leaves, a bird lands, two methods complement each other, cows
+// graze; "enfrente" alone is the adverb, not the subjunctive of enfrentar;
+// a hoodie, a shopping trolley, a receipt; "me cae muy bien" keeps its
+// dative person like "me cae bien".
+TEST(FreedictBuild, EsVocab18DeedsPlacesAndShopping) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La empresa quebró el año pasado.", "zbankrutowała"},
+         {"Nos convidaron a un café.", "Zaprosili nas na kawę"},
+         {"Se marcharon sin decir nada.", "Odeszli"},
+         {"Un pájaro se posó en la ventana.", "Ptak usiadł"},
+         {"Los dos métodos se complementan.", "się uzupełniają"},
+         {"Las vacas pastan en el prado.", "pasą się"},
+         {"La farmacia está enfrente.", "Apteka jest naprzeciwko"},
+         {"Llevaba una sudadera gris.", "szarą bluzę"},
+         {"Empuja el carrito, por favor.", "wózek, proszę"},
+         {"Guarde el ticket de compra.", "paragon"},
+         {"Tu amigo me cae muy bien.", "mi podoba się"}});
+}
