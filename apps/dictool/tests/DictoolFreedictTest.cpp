@@ -10040,3 +10040,25 @@ TEST(FreedictBuild, EsVocab18DeedsPlacesAndShopping) {
          {"Guarde el ticket de compra.", "paragon"},
          {"Tu amigo me cae muy bien.", "mi podoba się"}});
 }
+
+// Reflexive verbs of the body and of things that jam, spill, fall or
+// crash: the Polish keeps "się" where it has one (zacina się, przeciągnął
+// się, pochylił się, jąka się), drops it where it has none (wyszczotkuj
+// zęby, wylała), takes the perfective of a finished event (zawalił się,
+// zanurkował, wykiełkowały) and its preposition (rozbić się o); a frown is
+// wrinkled brows, and an earthquake declines as a neuter noun.
+TEST(FreedictBuild, EsVocab18ReflexiveVerbsOfBodyAndThings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La impresora se atasca cada dos por tres.", "zacina się"},
+         {"Cepíllate los dientes antes de dormir.", "Wyszczotkuj zęby"},
+         {"El río se desbordó tras las lluvias.", "Rzeka wylała"},
+         {"El edificio se desplomó durante el terremoto.", "zawalił się podczas trzęsienia ziemi"},
+         {"Se estiró en el sofá.", "Przeciągnął się"},
+         {"El avión se estrelló contra la montaña.", "rozbił się o górę"},
+         {"Frunció el ceño.", "Zmarszczył brwi"},
+         {"Se inclinó para recoger la moneda.", "Pochylił się"},
+         {"Cuando está nervioso tartamudea.", "jąka się"},
+         {"Se zambulló en la piscina.", "Zanurkował"},
+         {"Las semillas brotaron en una semana.", "wykiełkowały"}});
+}
