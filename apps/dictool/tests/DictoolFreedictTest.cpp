@@ -10062,3 +10062,24 @@ TEST(FreedictBuild, EsVocab18ReflexiveVerbsOfBodyAndThings) {
          {"Se zambulló en la piscina.", "Zanurkował"},
          {"Las semillas brotaron en una semana.", "wykiełkowały"}});
 }
+
+// Adjectives of taste and manner and expressions of school, the phone and
+// the bus: a tempting cake, a tacky shirt, bland soup, a bossy boss, the
+// driving test passed or failed as a whole, a good mark got (not a note
+// taken out), rubbish taken down, a stop missed, "don't hang up"; a
+// calculator is a thing (dwa kalkulatory, not a person's plural).
+TEST(FreedictBuild, EsVocab18TasteSchoolAndTheBus) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El pastel tiene un aspecto muy apetecible.", "apetyczny"},
+         {"Esa camisa es muy hortera.", "kiczowata"},
+         {"La sopa está sosa.", "mdła"},
+         {"Mi jefe es muy mandón.", "apodyktyczny"},
+         {"Mi hijo ha aprobado el examen de conducir.", "zdał egzamin na prawo jazdy"},
+         {"Suspendí el examen de conducir.", "Oblałem egzamin na prawo jazdy"},
+         {"Saqué buena nota en el examen.", "Dostałem dobrą ocenę"},
+         {"Baja la basura, por favor.", "Wynieś śmieci"},
+         {"Me pasé de parada.", "Przegapiłem przystanek"},
+         {"No cuelgues, ahora te paso con él.", "Nie rozłączaj się"},
+         {"Tengo dos calculadoras.", "dwa kalkulatory"}});
+}
