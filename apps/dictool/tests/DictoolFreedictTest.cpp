@@ -10083,3 +10083,17 @@ TEST(FreedictBuild, EsVocab18TasteSchoolAndTheBus) {
          {"No cuelgues, ahora te paso con él.", "Nie rozłączaj się"},
          {"Tengo dos calculadoras.", "dwa kalkulatory"}});
 }
+
+// A Polish meaning of several words declines by the code of its noun: a
+// neuter verbal noun (pojawienie się, bicie serca) and a plural (owoce
+// morza, linie lotnicze) keep their own endings and agreement, never the
+// endings of a masculine noun ("pojawienie'em", "bicie'u").
+TEST(FreedictBuild, EsVocab18SeveralWordNounsDeclineByTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Tras la aparición del virus cambió todo.", "pojawieniem się wirusa"},
+         {"El médico escuchó el latido del bebé.", "bicia serca"},
+         {"Me encanta el marisco.", "podobają mi się owoce morza"},
+         {"La aerolínea canceló el vuelo.", "Linie lotnicze anulowały"},
+         {"Tiene gastroenteritis.", "grypę żołądkową"}});
+}
