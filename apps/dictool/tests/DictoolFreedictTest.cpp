@@ -10097,3 +10097,23 @@ TEST(FreedictBuild, EsVocab18SeveralWordNounsDeclineByTheirNoun) {
          {"La aerolínea canceló el vuelo.", "Linie lotnicze anulowały"},
          {"Tiene gastroenteritis.", "grypę żołądkową"}});
 }
+
+// Verbs of shopping, introductions and the doctor's: a pizza ordered (not
+// commissioned), introducing oneself with "się", haggling (not dribbling),
+// a night stayed up, a nose blown, a wound infected, a patient listened to
+// with a stethoscope; a painkiller, sleeping pills and an injection that
+// declines as a thing (zastrzyk, not zastrzyka).
+TEST(FreedictBuild, EsVocab18ShoppingIntroductionsAndTheDoctor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Encargamos una pizza para cenar.", "Zamówiliśmy pizzę"},
+         {"Me presento: soy la nueva directora.", "Przedstawiam się"},
+         {"En el mercado siempre regatea.", "targuje się"},
+         {"Anoche trasnoché para terminar el informe.", "zarwałem noc"},
+         {"Me soné la nariz.", "Wydmuchałem nos"},
+         {"La herida se infectó.", "Rana zakaziła się"},
+         {"El médico me auscultó.", "osłuchał"},
+         {"Tómate un calmante si te duele.", "środek przeciwbólowy"},
+         {"No puedo dormir sin somníferos.", "bez tabletek nasennych"},
+         {"Me pusieron una inyección.", "zastrzyk."}});
+}
