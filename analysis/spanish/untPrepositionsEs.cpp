@@ -38,7 +38,7 @@ constexpr std::string_view DativePersonVerbs =
     "<ocurrir><convenir><decir><contar><escribir><responder><contestar><explicar><enviar><mandar><dar>"
     "<regalar><prestar><mostrar><ofrecer><traer><devolver><permitir><prometer><recomendar><aconsejar>"
     "<desear><agradecer><ayudar><creer><quitar><robar><pagar><vender><comprar><preparar><proponer>"
-    "<sugerir><recordar><presentar><entregar><dejar><perdonar><caer bien><caer mal><sentar bien><sentar mal>"
+    "<sugerir><recordar><presentar><entregar><dejar><perdonar><caer bien><caer mal><caer muy bien><sentar bien><sentar mal>"
     "<quedar bien><quedar mal><dar las gracias>";
 
 // Verbs whose person is a Polish accusative: what hurts, interests,

@@ -10109,4 +10109,142 @@ TEST(FreedictBuild, EsGram10ThingThatBeginsOrEnds) {
     const std::vector<std::string> lines = TranslateSpanishLines({"El programa terminó de copiar los archivos."});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].find("się"), std::string::npos) << lines[0];
+// Everyday words of the home, travel, paperwork and health that had no entry
+// or a far-off first sense: a mountain hostel (not a hotel), a farm (not a
+// dairy), a mixer, fabric softener, the operating theatre, a nudge, a simple
+// formality, a sky without clouds, a gas leak, the ticket window; reflexive
+// verbs take their perfective and their case (zarazić się grypą, przemoknąć,
+// wznieść toast za).
+TEST(FreedictBuild, EsVocab18HomeTravelAndPaperwork) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Dormimos en un albergue de montaña.", "w schronisku"},
+         {"Mis abuelos tenían una granja con vacas.", "gospodarstwo"},
+         {"Bate los huevos con la batidora.", "mikser"},
+         {"Pon suavizante en la lavadora.", "płyn do płukania"},
+         {"El paciente ya está en el quirófano.", "w sali operacyjnej"},
+         {"Me dio un codazo en el autobús.", "kuksaniec"},
+         {"Es un trámite sencillo.", "formalnością"},
+         {"Hay una fuga de gas en la cocina.", "wyciek gazu"},
+         {"Compra las entradas en la ventanilla.", "w okienku"},
+         {"Me contagié de gripe en el trabajo.", "Zaraziłem się grypą"},
+         {"Nos empapamos bajo la lluvia.", "Przemokliśmy"},
+         {"Brindamos por los novios.", "toast za"}});
+}
+
+// Verbs whose Polish had no perfective or no entry: a finished deed takes the
+// perfective (zniósł, pokonała, pogorszył, wyznał), and the verb its case or
+// preposition (zaopatrywać w, rywalizować z).
+TEST(FreedictBuild, EsVocab18VerbsOfNewsAndEverydayDeeds) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El gobierno abolió la pena de muerte.", "zniósł karę"},
+         {"Nuestro equipo derrotó al campeón.", "pokonała mistrza"},
+         {"La lluvia agravó la situación.", "pogorszył sytuację"},
+         {"Confesó el crimen.", "Wyznał zbrodnię"},
+         {"La empresa abastece de agua a toda la región.", "zaopatruje w wodę"},
+         {"Compiten con empresas extranjeras.", "Rywalizują z firmami"},
+         {"Lo acosaban en el colegio.", "Nękali go"},
+         {"Se descalzó en la puerta.", "Zdjął buty"},
+         {"Los pasajeros desembarcaron en el puerto.", "wysiedli"},
+         {"Abre la ventana para ventilar la habitación.", "przewietrzyć pokój"}});
+}
+
+// Everyday deeds and things whose first Polish sense was far off or had no
+// perfective: a firm goes bankrupt (not "breaks"), one is treated to a
+// coffee, leaves, a bird lands, two methods complement each other, cows
+// graze; "enfrente" alone is the adverb, not the subjunctive of enfrentar;
+// a hoodie, a shopping trolley, a receipt; "me cae muy bien" keeps its
+// dative person like "me cae bien".
+TEST(FreedictBuild, EsVocab18DeedsPlacesAndShopping) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La empresa quebró el año pasado.", "zbankrutowała"},
+         {"Nos convidaron a un café.", "Zaprosili nas na kawę"},
+         {"Se marcharon sin decir nada.", "Odeszli"},
+         {"Un pájaro se posó en la ventana.", "Ptak usiadł"},
+         {"Los dos métodos se complementan.", "się uzupełniają"},
+         {"Las vacas pastan en el prado.", "pasą się"},
+         {"La farmacia está enfrente.", "Apteka jest naprzeciwko"},
+         {"Llevaba una sudadera gris.", "szarą bluzę"},
+         {"Empuja el carrito, por favor.", "wózek, proszę"},
+         {"Guarde el ticket de compra.", "paragon"},
+         {"Tu amigo me cae muy bien.", "mi podoba się"}});
+}
+
+// Reflexive verbs of the body and of things that jam, spill, fall or
+// crash: the Polish keeps "się" where it has one (zacina się, przeciągnął
+// się, pochylił się, jąka się), drops it where it has none (wyszczotkuj
+// zęby, wylała), takes the perfective of a finished event (zawalił się,
+// zanurkował, wykiełkowały) and its preposition (rozbić się o); a frown is
+// wrinkled brows, and an earthquake declines as a neuter noun.
+TEST(FreedictBuild, EsVocab18ReflexiveVerbsOfBodyAndThings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La impresora se atasca cada dos por tres.", "zacina się"},
+         {"Cepíllate los dientes antes de dormir.", "Wyszczotkuj zęby"},
+         {"El río se desbordó tras las lluvias.", "Rzeka wylała"},
+         {"El edificio se desplomó durante el terremoto.", "zawalił się podczas trzęsienia ziemi"},
+         {"Se estiró en el sofá.", "Przeciągnął się"},
+         {"El avión se estrelló contra la montaña.", "rozbił się o górę"},
+         {"Frunció el ceño.", "Zmarszczył brwi"},
+         {"Se inclinó para recoger la moneda.", "Pochylił się"},
+         {"Cuando está nervioso tartamudea.", "jąka się"},
+         {"Se zambulló en la piscina.", "Zanurkował"},
+         {"Las semillas brotaron en una semana.", "wykiełkowały"}});
+}
+
+// Adjectives of taste and manner and expressions of school, the phone and
+// the bus: a tempting cake, a tacky shirt, bland soup, a bossy boss, the
+// driving test passed or failed as a whole, a good mark got (not a note
+// taken out), rubbish taken down, a stop missed, "don't hang up"; a
+// calculator is a thing (dwa kalkulatory, not a person's plural).
+TEST(FreedictBuild, EsVocab18TasteSchoolAndTheBus) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El pastel tiene un aspecto muy apetecible.", "apetyczny"},
+         {"Esa camisa es muy hortera.", "kiczowata"},
+         {"La sopa está sosa.", "mdła"},
+         {"Mi jefe es muy mandón.", "apodyktyczny"},
+         {"Mi hijo ha aprobado el examen de conducir.", "zdał egzamin na prawo jazdy"},
+         {"Suspendí el examen de conducir.", "Oblałem egzamin na prawo jazdy"},
+         {"Saqué buena nota en el examen.", "Dostałem dobrą ocenę"},
+         {"Baja la basura, por favor.", "Wynieś śmieci"},
+         {"Me pasé de parada.", "Przegapiłem przystanek"},
+         {"No cuelgues, ahora te paso con él.", "Nie rozłączaj się"},
+         {"Tengo dos calculadoras.", "dwa kalkulatory"}});
+}
+
+// A Polish meaning of several words declines by the code of its noun: a
+// neuter verbal noun (pojawienie się, bicie serca) and a plural (owoce
+// morza, linie lotnicze) keep their own endings and agreement, never the
+// endings of a masculine noun ("pojawienie'em", "bicie'u").
+TEST(FreedictBuild, EsVocab18SeveralWordNounsDeclineByTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Tras la aparición del virus cambió todo.", "pojawieniem się wirusa"},
+         {"El médico escuchó el latido del bebé.", "bicia serca"},
+         {"Me encanta el marisco.", "podobają mi się owoce morza"},
+         {"La aerolínea canceló el vuelo.", "Linie lotnicze anulowały"},
+         {"Tiene gastroenteritis.", "grypę żołądkową"}});
+}
+
+// Verbs of shopping, introductions and the doctor's: a pizza ordered (not
+// commissioned), introducing oneself with "się", haggling (not dribbling),
+// a night stayed up, a nose blown, a wound infected, a patient listened to
+// with a stethoscope; a painkiller, sleeping pills and an injection that
+// declines as a thing (zastrzyk, not zastrzyka).
+TEST(FreedictBuild, EsVocab18ShoppingIntroductionsAndTheDoctor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Encargamos una pizza para cenar.", "Zamówiliśmy pizzę"},
+         {"Me presento: soy la nueva directora.", "Przedstawiam się"},
+         {"En el mercado siempre regatea.", "targuje się"},
+         {"Anoche trasnoché para terminar el informe.", "zarwałem noc"},
+         {"Me soné la nariz.", "Wydmuchałem nos"},
+         {"La herida se infectó.", "Rana zakaziła się"},
+         {"El médico me auscultó.", "osłuchał"},
+         {"Tómate un calmante si te duele.", "środek przeciwbólowy"},
+         {"No puedo dormir sin somníferos.", "bez tabletek nasennych"},
+         {"Me pusieron una inyección.", "zastrzyk."}});
 }
