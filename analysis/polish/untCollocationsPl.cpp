@@ -119,6 +119,9 @@ bool TWypowiedzeniePl::CollocationTagsHold(int i, const TKolokacja& record) {
 
 int TWypowiedzeniePl::CollocationContextKindPl(int i, int wordClass, TKolokacja& record) {
     if (HasTag(record, "AF")) return 14;
+    // The word right before, or the one before it: "daty i czasu".
+    if (HasTag(record, "BEF")) return 23;
+    if (HasTag(record, "BEF2")) return 24;
     const std::size_t n = record.Elements.size();
     const std::string e0 = n > 0 ? record.Elements[0] : std::string();
     const std::string_view e1 = n > 1 ? std::string_view(record.Elements[1]) : std::string_view();
@@ -174,7 +177,7 @@ int TWypowiedzeniePl::CollocationContextKindPl(int i, int wordClass, TKolokacja&
 }
 
 bool TWypowiedzeniePl::CollocationContextHolds(int a, int b, int kind, std::string_view e0) {
-    if (!IsWordIndex(a) || !IsWordIndex(b) || kind > 18) return false;
+    if (!IsWordIndex(a) || !IsWordIndex(b) || kind > 24) return false;
     const auto adjectiveBeside = [&] {
         return SameGroup(a, b) && (PosCodeIn(b, AdjectiveCodes) || PosCodeIn(b, ParticipleCodes));
     };

@@ -9977,3 +9977,43 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
         }
     }
 }
+
+// Polish senses, round 6: the hue of a picture (not a voice's timbre),
+// choosing (not sorting), a size against another, a task finished, a rule
+// infringed, a sound made (not spent), the computer's bus, a game's penalty,
+// north (not midnight) after "z" and of a country, the date of an
+// appointment, the check mark of a button, a hook on the wall, and the label
+// beside a field of a window; a time joined to a date is the clock's hour.
+TEST(FreedictBuild, PlSense6SensesOfTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Spróbuj zmienić barwę obrazu.", "el tono de la imagen"},
+                                     {"Umożliwia wybieranie tylko katalogów.", "selección"},
+                                     {"Kąt jest proporcjonalny względem rozmiaru.", "con respecto al tamaño"},
+                                     {"Kliknij przycisk Zapisz, aby ukończyć.", "para terminar"},
+                                     {"Komórki łamiące tę regułę są wyróżnione.", "infringen"},
+                                     {"Upuszczenie kulki wydaje dźwięk.", "emite"},
+                                     {"Urządzenia są podłączone do magistrali USB.", "bus USB"},
+                                     {"Każda pomyłka to dziesięć sekund kary.", "penalización"},
+                                     {"Wiatr wieje z północy.", "del norte"},
+                                     {"Mieszkamy na północy kraju.", "norte del país"},
+                                     {"Termin wizyty można zmienić w kalendarzu.", "La fecha de la cita"},
+                                     {"Kliknij przycisk z haczykiem.", "marca de verificación"},
+                                     {"Powieś płaszcz na haczyku.", "gancho"},
+                                     {"Kliknij pole obok napisu Kolor tła.", "etiqueta Color de fondo"},
+                                     {"Wstaw datę i czas.", "hora"},
+                                     {"Porównaj datę i czas obu plików.", "hora"}});
+    ExpectPolishTranslationsLack({{"Wróciliśmy do domu po północy.", "norte"},
+                                  {"Dziecko dostało karę za kłamstwo.", "penalización"},
+                                  {"nie zakończony napis", "etiqueta"},
+                                  {"W zależności od czasu można ustawić datę.", "hora"},
+                                  {"Kliknij przycisk z haczykiem.", "anzuelo"}});
+}
+
+// A program whose name a Polish form reads as a common word keeps its name
+// inside a sentence: "Zenity" is no plural of "zenit".
+TEST(FreedictBuild, PlSense6ProgramNamesThatReadAsWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program Zenity wyświetla okna dialogowe.", "Zenity muestra"},
+                                     {"Opcje programu Zenity są opisane poniżej.", "aplicación Zenity"}});
+    ExpectPolishTranslationsLack({{"Program Zenity wyświetla okna dialogowe.", "cenit"}});
+}
