@@ -6783,7 +6783,7 @@ TEST(FreedictBuild, PolishLabelsAfterHeadingsCaptionsAndGamesAreBare) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Wybierz dysk z listy pod nagłówkiem Dysk do nagrania.", "la cabecera Disco "},
                                      {"Panel boczny Podobne słowa wyświetli wyniki.", "lateral Palabras similares "},
-                                     {"Po napisie Wyszukiwanie wpisz termin.", "la cadena Búsqueda "}});
+                                     {"Po napisie Wyszukiwanie wpisz termin.", "la etiqueta Búsqueda "}});
 }
 
 // Something new is one of its kind also when adjective and noun are read
@@ -10016,4 +10016,13 @@ TEST(FreedictBuild, PlSense6ProgramNamesThatReadAsWords) {
     ExpectPolishTranslationsContain({{"Program Zenity wyświetla okna dialogowe.", "Zenity muestra"},
                                      {"Opcje programu Zenity są opisane poniżej.", "aplicación Zenity"}});
     ExpectPolishTranslationsLack({{"Program Zenity wyświetla okna dialogowe.", "cenit"}});
+}
+
+// "kazać" has no perfective: its past is one order given, the preterite,
+// unless the clause tells of a habit.
+TEST(FreedictBuild, PlSense6AnOrderGivenInThePast) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kierownik kazał mi poczekać na korytarzu.", "me mandó esperar"},
+                                     {"Kazali nam wyjść.", "Nos mandaron salir"},
+                                     {"Zawsze kazał mi czekać.", "Siempre me mandaba"}});
 }
