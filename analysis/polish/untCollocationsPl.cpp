@@ -39,10 +39,15 @@ int CollocationClass(std::string_view abbreviation) {
 // ("Kliknij", "Wybierz"), a purpose opened by "aby", what the reader can do
 // ("można"), or a sentence before it in the same text (a paragraph, not a
 // one-line message), or a sentence long enough to explain rather than
-// report. Help names some things otherwise than the terse
-// messages of command-line tools do (a record's tag "{reader}").
+// report; so does a whole sentence of some length that another follows
+// (a message's few words before a full stop do not). Help names some things
+// otherwise than the terse messages of command-line tools do (a record's
+// tag "{reader}").
 bool SpeaksToTheReader(TWypowiedzeniePl& u) {
     if (u.PreviousUtterance() != nullptr) return true;
+    if (u.WordList().WordCount() >= 7 && u.Owner != nullptr && u.Owner->TextFollows(&u) &&
+        u.WordList().TrailingText.find_first_of(".!?") != std::string::npos)
+        return true;
     if (u.WordList().WordCount() >= 14) return true;
     for (int k = 0; k < u.WordList().WordCount(); ++k) {
         if (u.WordInList(k, "<aby>", true, true)) return true;

@@ -10026,3 +10026,15 @@ TEST(FreedictBuild, PlSense6AnOrderGivenInThePast) {
                                      {"Kazali nam wyjść.", "Nos mandaron salir"},
                                      {"Zawsze kazał mi czekać.", "Siempre me mandaba"}});
 }
+
+// A whole sentence of some length that another sentence of its paragraph
+// follows is help, which names a file "archivo" as the desktop does; a
+// message's few words keep the "fichero" of command-line tools.
+TEST(FreedictBuild, PlSense6HelpParagraphsNameFilesAsTheDesktopDoes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Kopie plików są przechowywane w katalogu domowym przez tydzień. Potem znikają.", "archivos"},
+         {"Po zapisaniu pliku na dysku w oknie pojawi się ikona. Ikona jest zielona.", "archivo"},
+         {"Brak pliku. Koniec pracy.", "fichero"},
+         {"Nie można otworzyć pliku.", "fichero"}});
+}
