@@ -9983,7 +9983,8 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
 // infringed, a sound made (not spent), the computer's bus, a game's penalty,
 // north (not midnight) after "z" and of a country, the date of an
 // appointment, the check mark of a button, a hook on the wall, and the label
-// beside a field of a window; a time joined to a date is the clock's hour.
+// beside a field of a window; a time joined to a date is the clock's hour;
+// "do chwili" and "do momentu" say until when.
 TEST(FreedictBuild, PlSense6SensesOfTheirCompany) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Spróbuj zmienić barwę obrazu.", "el tono de la imagen"},
@@ -10001,7 +10002,10 @@ TEST(FreedictBuild, PlSense6SensesOfTheirCompany) {
                                      {"Powieś płaszcz na haczyku.", "gancho"},
                                      {"Kliknij pole obok napisu Kolor tła.", "etiqueta Color de fondo"},
                                      {"Wstaw datę i czas.", "hora"},
-                                     {"Porównaj datę i czas obu plików.", "hora"}});
+                                     {"Porównaj datę i czas obu plików.", "hora"},
+                                     {"Hasła są ukryte do chwili odblokowania bazy.", "hasta desbloquear"},
+                                     {"Poczekaj do momentu zakończenia instalacji.", "hasta el fin"},
+                                     {"Do chwili obecnej nie otrzymaliśmy odpowiedzi.", "Hasta ahora"}});
     ExpectPolishTranslationsLack({{"Wróciliśmy do domu po północy.", "norte"},
                                   {"Dziecko dostało karę za kłamstwo.", "penalización"},
                                   {"nie zakończony napis", "etiqueta"},
