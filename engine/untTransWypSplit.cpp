@@ -279,6 +279,12 @@ class TTextSplitter {
     // Splits the next utterance; nullptr when the text is used up, the
     // source language has no utterance class, or the worker was asked to stop.
     TCustomWypowiedzenie* Next();
+    // Text other than blanks lies past the utterances made so far.
+    bool TextAhead() const {
+        for (size_t k = static_cast<size_t>(nextStart_); k < text_.size(); ++k)
+            if (static_cast<unsigned char>(text_[k]) > ' ') return true;
+        return false;
+    }
     // The utterance class made no utterance.
     bool Failed() const { return failed_; }
 
@@ -961,6 +967,17 @@ void TSplitText::Append(std::u16string_view wide, TLanguageId textLang, TLanguag
         }
         Wide.push_back({static_cast<std::uint32_t>(at + i), wide[i]});
     }
+}
+
+bool TWypowiedzenia::TextFollows(const TCustomWypowiedzenie* u) const {
+    if (u == nullptr) return false;
+    size_t i = 0;
+    while (i < items_.size() && items_[i].get() != u) ++i;
+    if (i == items_.size()) return false;
+    // Blanks after the last sentence make an utterance without words.
+    for (size_t k = i + 1; k < items_.size(); ++k)
+        if (items_[k]->WordList().WordCount() > 0) return true;
+    return splitting_ && splitting_->TextAhead();
 }
 
 TCustomWypowiedzenie* TWypowiedzenia::SplitNext() {

@@ -1182,6 +1182,9 @@ class TWypowiedzenia {
     void Clear();
     bool IsTerminated() const;
     TCustomWypowiedzenie* PreviousOf(const TCustomWypowiedzenie* u) const;
+    // More of the paragraph follows utterance u: an utterance made after
+    // it, or text the splitter has still to make into utterances.
+    bool TextFollows(const TCustomWypowiedzenie* u) const;
     // Takes over an utterance of another text object (sub-utterances moving
     // to another word), appended at the end.
     void Adopt(std::unique_ptr<TCustomWypowiedzenie> u);

@@ -39,10 +39,15 @@ int CollocationClass(std::string_view abbreviation) {
 // ("Kliknij", "Wybierz"), a purpose opened by "aby", what the reader can do
 // ("można"), or a sentence before it in the same text (a paragraph, not a
 // one-line message), or a sentence long enough to explain rather than
-// report. Help names some things otherwise than the terse
-// messages of command-line tools do (a record's tag "{reader}").
+// report; so does a whole sentence of some length that another follows
+// (a message's few words before a full stop do not). Help names some things
+// otherwise than the terse messages of command-line tools do (a record's
+// tag "{reader}").
 bool SpeaksToTheReader(TWypowiedzeniePl& u) {
     if (u.PreviousUtterance() != nullptr) return true;
+    if (u.WordList().WordCount() >= 7 && u.Owner != nullptr && u.Owner->TextFollows(&u) &&
+        u.WordList().TrailingText.find_first_of(".!?") != std::string::npos)
+        return true;
     if (u.WordList().WordCount() >= 14) return true;
     for (int k = 0; k < u.WordList().WordCount(); ++k) {
         if (u.WordInList(k, "<aby>", true, true)) return true;
@@ -119,6 +124,9 @@ bool TWypowiedzeniePl::CollocationTagsHold(int i, const TKolokacja& record) {
 
 int TWypowiedzeniePl::CollocationContextKindPl(int i, int wordClass, TKolokacja& record) {
     if (HasTag(record, "AF")) return 14;
+    // The word right before, or the one before it: "daty i czasu".
+    if (HasTag(record, "BEF")) return 23;
+    if (HasTag(record, "BEF2")) return 24;
     const std::size_t n = record.Elements.size();
     const std::string e0 = n > 0 ? record.Elements[0] : std::string();
     const std::string_view e1 = n > 1 ? std::string_view(record.Elements[1]) : std::string_view();
@@ -174,7 +182,7 @@ int TWypowiedzeniePl::CollocationContextKindPl(int i, int wordClass, TKolokacja&
 }
 
 bool TWypowiedzeniePl::CollocationContextHolds(int a, int b, int kind, std::string_view e0) {
-    if (!IsWordIndex(a) || !IsWordIndex(b) || kind > 18) return false;
+    if (!IsWordIndex(a) || !IsWordIndex(b) || kind > 24) return false;
     const auto adjectiveBeside = [&] {
         return SameGroup(a, b) && (PosCodeIn(b, AdjectiveCodes) || PosCodeIn(b, ParticipleCodes));
     };

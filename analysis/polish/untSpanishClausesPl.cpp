@@ -218,14 +218,20 @@ void TWypowiedzeniePl::SpanishWhatAfterThat() {
 
 // "stać się" is the perfective of "stawać się" while "stać" alone
 // (standing) is imperfective: its past is the preterite ("Stał się
-// bogaty", "se hizo rico"), never the imperfect.
+// bogaty", "se hizo rico"), never the imperfect. "kazać" has no perfective
+// of its own: its past is one order given ("Kazał mi czekać", "me mandó
+// esperar") unless the clause tells of a habit.
 void TWypowiedzeniePl::SpanishPastOfStacSie() {
     static const std::string stac = Lit("stać", LangPolish);
+    static const std::string kazac = Lit("kazać", LangPolish);
     static const std::string sie = Lit("się", LangPolish);
     for (int i = 0; i < words_.WordCount(); ++i) {
-        if (!LemmaMatches(i, stac) || !PosCodeIn(i, FiniteVerbCodes()) || !InGroup(i) ||
-            GroupOf(i).VerbForm != 2)
+        if (!PosCodeIn(i, FiniteVerbCodes()) || !InGroup(i) || GroupOf(i).VerbForm != 2) continue;
+        if (LemmaMatches(i, kazac)) {
+            if (!HabitInClause(i)) WordPl(i).TargetTense = 3;
             continue;
+        }
+        if (!LemmaMatches(i, stac)) continue;
         const bool reflexive = WordIs(i + 1, sie) || WordIs(i - 1, sie) ||
                                (WordIs(i - 2, sie) && WordPl(i - 1).PronounRole != 0);
         if (reflexive) WordPl(i).TargetTense = 3;

@@ -535,3 +535,23 @@ TEST_F(SplitTest, AParagraphHandedOverLetsItsFinishedTextGo) {
     EXPECT_LT(late - before, -size / 2) << (late - before) / 1024 << " KB beside a paragraph of " << size / 1024
                                         << " KB";
 }
+
+// Whether more of the paragraph follows an utterance, asked while it is
+// the last one made (one at a time) and after the whole paragraph was
+// split: blanks after the last sentence are no text.
+TEST_F(SplitTest, TextFollowsAllButTheLastUtterance) {
+    Settings().UzywajArchiwum = false;
+    const std::string source = "Uno dos. Tres cuatro. Cinco.  ";
+    const std::u16string wide(source.begin(), source.end());
+    std::vector<bool> follows;
+    ASSERT_TRUE(text.StartSplit(source, wide, TSentenceStart::Yes, 0, "", "", TBilingual::No));
+    while (TCustomWypowiedzenie* u = text.SplitNext())
+        if (u->WordList().WordCount() > 0) follows.push_back(text.TextFollows(u));
+    EXPECT_EQ(follows, (std::vector<bool>{true, true, false}));
+    Split(source);
+    follows.clear();
+    for (int i = 0; i < text.Count(); ++i)
+        if (text.Get(i)->WordList().WordCount() > 0) follows.push_back(text.TextFollows(text.Get(i)));
+    EXPECT_EQ(follows, (std::vector<bool>{true, true, false}));
+    EXPECT_FALSE(text.TextFollows(nullptr));
+}

@@ -6783,7 +6783,7 @@ TEST(FreedictBuild, PolishLabelsAfterHeadingsCaptionsAndGamesAreBare) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Wybierz dysk z listy pod nagłówkiem Dysk do nagrania.", "la cabecera Disco "},
                                      {"Panel boczny Podobne słowa wyświetli wyniki.", "lateral Palabras similares "},
-                                     {"Po napisie Wyszukiwanie wpisz termin.", "la cadena Búsqueda "}});
+                                     {"Po napisie Wyszukiwanie wpisz termin.", "la etiqueta Búsqueda "}});
 }
 
 // Something new is one of its kind also when adjective and noun are read
@@ -10247,4 +10247,67 @@ TEST(FreedictBuild, EsVocab18ShoppingIntroductionsAndTheDoctor) {
          {"Tómate un calmante si te duele.", "środek przeciwbólowy"},
          {"No puedo dormir sin somníferos.", "bez tabletek nasennych"},
          {"Me pusieron una inyección.", "zastrzyk."}});
+// Polish senses, round 6: the hue of a picture (not a voice's timbre),
+// choosing (not sorting), a size against another, a task finished, a rule
+// infringed, a sound made (not spent), the computer's bus, a game's penalty,
+// north (not midnight) after "z" and of a country, the date of an
+// appointment, the check mark of a button, a hook on the wall, and the label
+// beside a field of a window; a time joined to a date is the clock's hour;
+// "do chwili" and "do momentu" say until when.
+TEST(FreedictBuild, PlSense6SensesOfTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Spróbuj zmienić barwę obrazu.", "el tono de la imagen"},
+                                     {"Umożliwia wybieranie tylko katalogów.", "selección"},
+                                     {"Kąt jest proporcjonalny względem rozmiaru.", "con respecto al tamaño"},
+                                     {"Kliknij przycisk Zapisz, aby ukończyć.", "para terminar"},
+                                     {"Komórki łamiące tę regułę są wyróżnione.", "infringen"},
+                                     {"Upuszczenie kulki wydaje dźwięk.", "emite"},
+                                     {"Urządzenia są podłączone do magistrali USB.", "bus USB"},
+                                     {"Każda pomyłka to dziesięć sekund kary.", "penalización"},
+                                     {"Wiatr wieje z północy.", "del norte"},
+                                     {"Mieszkamy na północy kraju.", "norte del país"},
+                                     {"Termin wizyty można zmienić w kalendarzu.", "La fecha de la cita"},
+                                     {"Kliknij przycisk z haczykiem.", "marca de verificación"},
+                                     {"Powieś płaszcz na haczyku.", "gancho"},
+                                     {"Kliknij pole obok napisu Kolor tła.", "etiqueta Color de fondo"},
+                                     {"Wstaw datę i czas.", "hora"},
+                                     {"Porównaj datę i czas obu plików.", "hora"},
+                                     {"Hasła są ukryte do chwili odblokowania bazy.", "hasta desbloquear"},
+                                     {"Poczekaj do momentu zakończenia instalacji.", "hasta el fin"},
+                                     {"Do chwili obecnej nie otrzymaliśmy odpowiedzi.", "Hasta ahora"}});
+    ExpectPolishTranslationsLack({{"Wróciliśmy do domu po północy.", "norte"},
+                                  {"Dziecko dostało karę za kłamstwo.", "penalización"},
+                                  {"nie zakończony napis", "etiqueta"},
+                                  {"W zależności od czasu można ustawić datę.", "hora"},
+                                  {"Kliknij przycisk z haczykiem.", "anzuelo"}});
+}
+
+// A program whose name a Polish form reads as a common word keeps its name
+// inside a sentence: "Zenity" is no plural of "zenit".
+TEST(FreedictBuild, PlSense6ProgramNamesThatReadAsWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Program Zenity wyświetla okna dialogowe.", "Zenity muestra"},
+                                     {"Opcje programu Zenity są opisane poniżej.", "aplicación Zenity"}});
+    ExpectPolishTranslationsLack({{"Program Zenity wyświetla okna dialogowe.", "cenit"}});
+}
+
+// "kazać" has no perfective: its past is one order given, the preterite,
+// unless the clause tells of a habit.
+TEST(FreedictBuild, PlSense6AnOrderGivenInThePast) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Kierownik kazał mi poczekać na korytarzu.", "me mandó esperar"},
+                                     {"Kazali nam wyjść.", "Nos mandaron salir"},
+                                     {"Zawsze kazał mi czekać.", "Siempre me mandaba"}});
+}
+
+// A whole sentence of some length that another sentence of its paragraph
+// follows is help, which names a file "archivo" as the desktop does; a
+// message's few words keep the "fichero" of command-line tools.
+TEST(FreedictBuild, PlSense6HelpParagraphsNameFilesAsTheDesktopDoes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Kopie plików są przechowywane w katalogu domowym przez tydzień. Potem znikają.", "archivos"},
+         {"Po zapisaniu pliku na dysku w oknie pojawi się ikona. Ikona jest zielona.", "archivo"},
+         {"Brak pliku. Koniec pracy.", "fichero"},
+         {"Nie można otworzyć pliku.", "fichero"}});
 }
