@@ -53,8 +53,12 @@ const std::string& QueAndUnos() {
 }
 
 // A noun naming an action (a verbal noun: "-anie", "-enie", "-cie") or a
-// quality ("-ość").
+// quality ("-ość"); a thing named with such an ending ("zdjęcie",
+// "mieszkanie", "wiadomość") is none, unless it is a label ("o nazwie
+// Połączenia").
 bool IsActionOrQualityNoun(TWypowiedzeniePl& u, int i) {
+    const bool label = u.WordPl(i).CapitalInitial && !u.WordPl(i).SentenceStart;
+    if (!label && u.LemmaInCategory(i, "thingnoun$")) return false;
     return pl::CodeIn(u.WordPl(i).PosCode, 91, 99) ||
            EndsWithAnyOf(u.WordPl(i).Lemma, "anie,enie,cie", TCase::Exact) ||
            EndsWithAnyOf(u.WordPl(i).Text, Lit("ania,enia,cia,ości", LangPolish), TCase::Exact);
@@ -293,6 +297,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     static const std::string miec =
         Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><określić>"
             "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
+            "<dostawać><otrzymywać><zdobyć><zdobywać>"
             "<zbudować><napisać><narysować><zamówić><założyć><wynająć><szukać><potrzebować><zrobić><robić>"
             "<nagrać><nagrywać><wstawić><wstawiać><zarezerwować><rezerwować>",
             LangPolish);
@@ -406,6 +411,14 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.WordInList(g.First, "<bez><brak>") || u.WordInList(g.First - 1, "<bez><brak>") || g.Type == 36) return 0;
     // A role named after "jako" takes none: "como entrada", "como errores".
     if (u.WordIs(g.First - 1, "jako")) return 0;
+    // What a thing is likened to after its verb is one of its kind: "Klucz
+    // jest jak kłódka", "La clave es como un candado"; "działa jak przycisk",
+    // "funciona como un botón". Whose or which it is keeps it known ("como
+    // la llave de este candado").
+    if (u.WordIs(g.First - 1, "jak", true, true) && u.ClassIs(g.First - 2, PosVerb) &&
+        TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 && !HasComplementAfter(u, g.Last) &&
+        !GroupHasPointingWord(u, g) && !u.WordPl(g.First).CapitalInitial)
+        return 2;
     if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
         return 0;
     if (g.Cases == "7") return 0;

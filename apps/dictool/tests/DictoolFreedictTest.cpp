@@ -9977,3 +9977,45 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
         }
     }
 }
+
+// An hour after any preposition is said with its article: from and till
+// ("de las 8 a las 16"), since ("desde las 8"), before and after, and the
+// accusative of "na" with the preposition its verb gives. A year after "od"
+// is a date, not a length of time counted back. "na drugą" is the other
+// side, not two o'clock.
+TEST(FreedictBuild, PlArt10HoursAndYearsAfterPrepositions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Apteka jest czynna od dziewiątej do siedemnastej.", "de las 9 a las 17"},
+                                     {"Czekam na nią od siódmej.", "desde las 7"},
+                                     {"Przyjdź do nas na szóstą.", "a las 6"},
+                                     {"Umówiliśmy się na piątą.", "para las 5"},
+                                     {"Musimy wrócić przed dziesiątą.", "antes de las 10"},
+                                     {"Pada od 2015 roku.", "desde 2015"}});
+    const std::string folder = " --folder '" + Built.string() + "'";
+    const TResult r = RunDictool("translate pl-es 'Przenieś kartę z jednej kupki na drugą.'" + folder);
+    EXPECT_EQ(r.Out.find("las 2"), std::string::npos) << r.Out;
+}
+
+// What is put or poured into a container goes "en" it, whichever sense the
+// verb takes by its object: "mete la leche en la nevera".
+TEST(FreedictBuild, PlArt10PutIntoAContainer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Włóż mleko do lodówki.", "en la nevera"},
+                                     {"Wkładam książki do plecaka.", "en la mochila"},
+                                     {"Wlej wodę do garnka.", "en la olla"},
+                                     {"Wsyp mąkę do miski.", "en el cuenco"},
+                                     {"Schowaj klucze do szuflady.", "en el cajón"}});
+}
+
+// A thing whose name ends like an action's keeps its article after another
+// noun ("el precio del piso", "la fecha de la foto"); what a thing is likened
+// to is one of its kind ("como un candado"); points or messages one receives
+// are some of them ("recibe puntos").
+TEST(FreedictBuild, PlArt10ThingsLikeningsAndWhatOneReceives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Cena mieszkania jest wysoka.", "precio del piso"},
+                                     {"Kliknij datę zdjęcia.", "la fecha de la foto"},
+                                     {"Przeczytaj treść zadania.", "de la tarea"},
+                                     {"Ten pies jest jak wilk.", "como un lobo"},
+                                     {"Za każdą linię gracz dostaje punkty.", "recibe puntos"}});
+}
