@@ -569,11 +569,18 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // ("przycisk Nagraj"), not the verb of the clause.
     int predicate = u.FindPredicate(i);
     if (u.WordPl(predicate).CapitalInitial && !u.WordPl(predicate).SentenceStart) predicate = -1;
+    // The object of a participle right before it is none of the clause
+    // verb's: "Dodaj komentarz opisujący klucz", "un comentario que describe
+    // la clave"; what the participle has is mostly the thing at hand ("el
+    // álbum que contiene la foto").
+    if (u.PosCodeIn(g.First - 1, u.ParticipleCodes) && u.GroupTypeIn(i, pl::ObjectGroupTypes())) predicate = -1;
     // An infinitive of purpose right before the object governs it: "aby
     // utworzyć katalog", "para crear una carpeta".
     static const std::string purpose = Lit("<aby><aby1><żeby><żeby1><Aby><Aby1><Żeby><Żeby1>", LangPolish);
     const int infinitive = u.SkipClassMask(g.First - 1, 1u << PosAdverb, TSearchDirection::Backward);
-    const bool infinitiveMakes = u.IsInfinitive(infinitive) && u.LemmaInList(infinitive, miec);
+    // So does an adverbial participle: "tworząc listę", "creando una lista".
+    const bool infinitiveMakes =
+        (u.IsInfinitive(infinitive) || u.PosCodeIs(infinitive, 51)) && u.LemmaInList(infinitive, miec);
     const bool ofPurpose =
         infinitiveMakes &&
         u.WordInList(u.SkipClassMask(infinitive - 1, 1u << PosAdverb, TSearchDirection::Backward), purpose);
@@ -657,14 +664,16 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         return 0;
     // Where one lives or works, told by what kind of place it is, is one
     // of its kind: "Mieszkam w małym mieście", "Vivo en una ciudad
-    // pequeña"; a place said plainly is the known one ("en la ciudad").
+    // pequeña"; a place said plainly is the known one ("en la ciudad"), and
+    // so is one an ordinal counts ("na ósmym piętrze", "en la octava planta").
     static const std::string dwelling =
         Lit("<mieszkać><pracować><urodzić><wychować><dorastać><zamieszkać>", LangPolish);
     if (g.Number != 2 && g.TargetNumber != 2 && u.LemmaInList(predicate, dwelling) &&
         u.WordInList(g.First - 1, "<w><we><na>", true, true)) {
         bool described = false;
         for (int k = g.First; k <= g.Last; ++k)
-            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()));
+            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()) &&
+                                      NumeralWordsValue(u.WordPl(k).Lemma, LangPolish) <= 0);
         if (described && !HasComplementAfter(u, g.Last)) return 2;
     }
     // A thing or an animal one catches sight or sound of is mostly new to

@@ -10019,3 +10019,17 @@ TEST(FreedictBuild, PlArt10ThingsLikeningsAndWhatOneReceives) {
                                      {"Ten pies jest jak wilk.", "como un lobo"},
                                      {"Za każdą linię gracz dostaje punkty.", "recibe puntos"}});
 }
+
+// Who governs an object decides its article: an adverbial participle makes
+// a new thing as an infinitive does ("creando una lista"); the object of a
+// participle after a noun is the participle's, not the clause verb's ("un
+// comentario que describe la clave"); a floor counted by an ordinal is the
+// known one, and changes saved are the very ones.
+TEST(FreedictBuild, PlArt10ArticleByTheWordThatGovernsIt) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Możesz słuchać muzyki, tworząc listę utworów.", "creando una lista"},
+                                     {"Dodaj notatkę opisującą klucz.", "describe la clave"},
+                                     {"Otwórz okno pokazujące wynik.", "muestra el resultado"},
+                                     {"Mieszkamy na szóstym piętrze.", "en la planta"},
+                                     {"Zamknij okno i zapisz zmiany.", "guarda los cambios"}});
+}
