@@ -662,6 +662,22 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         u.GroupTypeIn(i, pl::ObjectGroupTypes()) &&
         u.LemmaInList(infinitive >= 0 && u.IsInfinitive(infinitive) ? infinitive : predicate, consuming))
         return 0;
+    // Things of a kind the speaker or the listener reads, writes, collects,
+    // sells or makes as a habit are named bare: "Czytam książki", "Leo
+    // libros"; "Zbierasz znaczki?", "¿Coleccionas sellos?". What one closes
+    // or checks is mostly the very things at hand ("Cierro las ventanas"),
+    // and people, whose or which ones keep their article.
+    static const std::string habits =
+        Lit("<czytać><pisać><zbierać><kolekcjonować><sprzedawać><kupować><oglądać><hodować><produkować><tłumaczyć>"
+            "<naprawiać><projektować><malować><rysować><fotografować><uprawiać><piec><szyć><robić><tworzyć>",
+            LangPolish);
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && TWypowiedzeniePl::NumberSaid(g) == 2 && g.TargetNumber == 2 &&
+        u.InGroup(predicate) && u.GroupOf(predicate).VerbForm == 1 && u.LemmaInList(predicate, habits) &&
+        !person && !u.LemmaInCategory(i, "humanperson$") && !HeadLemmaInCategory(u, i, "family$") && !HasTodo(u, g) &&
+        !GroupHasPointingWord(u, g) && !HasComplementAfter(u, g.Last) && !u.WordPl(g.First).CapitalInitial) {
+        const int speaker = u.GroupOf(predicate).PersonNumber;
+        if (speaker == 1 || speaker == 2 || speaker == 4 || speaker == 5) return 0;
+    }
     // Where one lives or works, told by what kind of place it is, is one
     // of its kind: "Mieszkam w małym mieście", "Vivo en una ciudad
     // pequeña"; a place said plainly is the known one ("en la ciudad"), and

@@ -10033,3 +10033,15 @@ TEST(FreedictBuild, PlArt10ArticleByTheWordThatGovernsIt) {
                                      {"Mieszkamy na szóstym piętrze.", "en la planta"},
                                      {"Zamknij okno i zapisz zmiany.", "guarda los cambios"}});
 }
+
+// Things of a kind one reads, watches or sells as a habit are named bare
+// ("Leo libros"); what one closes is the very things at hand, and liking
+// takes the kind as a whole.
+TEST(FreedictBuild, PlArt10HabitsTakeThingsOfAKindBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czytam książki wieczorem.", "Leo libros"},
+                                     {"W weekendy oglądamy filmy.", "vemos películas"},
+                                     {"Sprzedaję książki na targu.", "Vendo libros"},
+                                     {"Zamykam okna.", "las ventanas"},
+                                     {"Lubię psy.", "los perros"}});
+}
