@@ -1878,6 +1878,21 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
+        // A group joined to a bare object of a kind is one of a kind too:
+        // "Necesitamos huevos y harina", not "y la harina", when it is some
+        // of it or several; one countable thing stays the known one ("Leo
+        // libros y el periódico"). Names and labels are bare for their own
+        // reasons.
+        if (g.Definiteness == 1 && !superlative && WordInList(joiner, "<i><oraz><lub><albo>") &&
+            IsNominalGroupLast(joiner - 1) && PosCodeIn(joiner - 1, NounLikeCodes()) &&
+            GroupOf(joiner - 1).Definiteness == 0 && !g.HasFeature(pl::GCasePreposition) && g.BeforeTexts.empty() &&
+            (NumberSaid(g) == 2 || g.TargetNumber == 2 || NamesASubstance(*this, i) || LemmaInCategory(i, "food$") ||
+             LemmaInCategory(i, "noplur$") || HeadLemmaInCategory(*this, i, "massobject$")) &&
+            GroupTypeIn(joiner - 1, pl::ObjectGroupTypes()) && !WordPl(i).CapitalInitial &&
+            !WordPl(GroupOf(joiner - 1).First).CapitalInitial && !GroupHasPointingWord(*this, g) &&
+            !HasComplementAfter(*this, g.Last) && !GroupHasPointingWord(*this, GroupOf(joiner - 1)) &&
+            GroupOf(joiner - 1).BeforeTexts.empty() && !IsFirstLangUpper(WordPl(joiner - 1).BaseTranslation(), TargetLang))
+            g.Definiteness = 0;
         if (g.Definiteness == 1 && !superlative && g.First != heading) OwnRelativeTakesPossessive(*this, i);
         if (g.First != heading) OwnThingTakesPossessive(*this, i);
         if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;

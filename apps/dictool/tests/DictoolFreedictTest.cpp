@@ -10045,3 +10045,12 @@ TEST(FreedictBuild, PlArt10HabitsTakeThingsOfAKindBare) {
                                      {"Zamykam okna.", "las ventanas"},
                                      {"Lubię psy.", "los perros"}});
 }
+
+// What is joined to a bare object of a kind is bare too when it is some of
+// a substance or several things; one countable thing stays the known one.
+TEST(FreedictBuild, PlArt10JoinedToABareObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebuję jajek i mąki.", "huevos y harina"},
+                                     {"Czytamy książki i gazety.", "libros y periódicos"},
+                                     {"Czytam książki i gazetę.", "y el periódico"}});
+}
