@@ -705,6 +705,25 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         const bool pointed = GroupHasPointingWord(u, g);
         if (!pointed) return 2;
     }
+    // A thing said by what kind it is that one read, watched, cooked or ate
+    // is told of for the first time: "Przeczytałam ciekawą książkę", "Leí
+    // un libro interesante"; "Ugotowałem pyszną zupę", "Cociné una sopa
+    // deliciosa". A thing said plainly may be the one at hand ("Leí el
+    // libro").
+    static const std::string experiencing =
+        Lit("<przeczytać><ugotować><upiec><zjeść><wypić><przygotować><zamówić><wynająć><zwiedzić><obejrzeć>",
+            LangPolish);
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.InGroup(predicate) && u.GroupOf(predicate).VerbForm == 2 &&
+        u.LemmaInList(predicate, experiencing) && !u.HasFeature(predicate, pl::FNegatedVerb) &&
+        TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 && !person && !u.LemmaInCategory(i, "kin$") &&
+        !u.LemmaInCategory(i, "humanperson$") && !HasComplementAfter(u, g.Last) && !HasTodo(u, g) &&
+        !GroupHasPointingWord(u, g)) {
+        bool described = false;
+        for (int k = g.First; k <= g.Last; ++k)
+            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()) &&
+                                      NumeralWordsValue(u.WordPl(k).Lemma, LangPolish) <= 0);
+        if (described) return 2;
+    }
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
     // thing at hand, not some of it.
     static const std::string handing = Lit("<podać><podawać>", LangPolish);

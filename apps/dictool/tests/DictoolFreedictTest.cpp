@@ -10054,3 +10054,14 @@ TEST(FreedictBuild, PlArt10JoinedToABareObject) {
                                      {"Czytamy książki i gazety.", "libros y periódicos"},
                                      {"Czytam książki i gazetę.", "y el periódico"}});
 }
+
+// A thing said by its kind that one read, watched or ate is told of for the
+// first time ("Leí un libro interesante"); said plainly or pointed at it
+// keeps its article.
+TEST(FreedictBuild, PlArt10DescribedThingOneReadOrAte) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wczoraj przeczytałam ciekawą książkę.", "un libro interesante"},
+                                     {"Zjedliśmy pyszną kolację.", "una cena deliciosa"},
+                                     {"Zamówiłam dużą pizzę.", "una pizza grande"},
+                                     {"Przeczytałem ostatnią książkę.", "el último libro"}});
+}
