@@ -9981,8 +9981,8 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
 // An hour after any preposition is said with its article: from and till
 // ("de las 8 a las 16"), since ("desde las 8"), before and after, and the
 // accusative of "na" with the preposition its verb gives. A year after "od"
-// is a date, not a length of time counted back. "na drugą" is the other
-// side, not two o'clock.
+// is a date, not a length of time counted back; half a year is one ("desde
+// hace medio año"). "na drugą" is the other side, not two o'clock.
 TEST(FreedictBuild, PlArt10HoursAndYearsAfterPrepositions) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Apteka jest czynna od dziewiątej do siedemnastej.", "de las 9 a las 17"},
@@ -9990,7 +9990,8 @@ TEST(FreedictBuild, PlArt10HoursAndYearsAfterPrepositions) {
                                      {"Przyjdź do nas na szóstą.", "a las 6"},
                                      {"Umówiliśmy się na piątą.", "para las 5"},
                                      {"Musimy wrócić przed dziesiątą.", "antes de las 10"},
-                                     {"Pada od 2015 roku.", "desde 2015"}});
+                                     {"Pada od 2015 roku.", "desde 2015"},
+                                     {"Mieszkamy tu od pół roku.", "desde hace medio año"}});
     const std::string folder = " --folder '" + Built.string() + "'";
     const TResult r = RunDictool("translate pl-es 'Przenieś kartę z jednej kupki na drugą.'" + folder);
     EXPECT_EQ(r.Out.find("las 2"), std::string::npos) << r.Out;
