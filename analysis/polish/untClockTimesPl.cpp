@@ -48,7 +48,7 @@ void TWypowiedzeniePl::MarkAppositions() {
 // The prepositions before a clock time are asked with their homonym
 // numbers stripped: the prepositional step has already made "o" into "o1".
 void TWypowiedzeniePl::ResolveClockTimes() {
-    static const std::string hourPrepositions = Lit("<o><do><po><około><ok.>", LangPolish);
+    static const std::string hourPrepositions = Lit("<o><do><po><około><ok.><od><na><przed>", LangPolish);
     static const std::string dayParts = Lit("<rano><po południu><wieczorem><w nocy>", LangPolish);
     static const std::string yearWords = "<rok><roku><rokiem>";
     static const std::string ofLife = Lit("życia", LangPolish);
@@ -65,7 +65,15 @@ void TWypowiedzeniePl::ResolveClockTimes() {
             else if (sameCode(a, a + 1) && LemmaMatches(a + 2, "godzina"))
                 f = a + 2;
             const int e = GroupOf(a).First - 1;
-            const bool placed = PosCodeIs(a, 122) ? WordInList(e, hourPrepositions, true, true) || f >= 0 : f >= 0;
+            // "na ósmą" is an hour only in the accusative: "na ósmej" is a
+            // floor or a page.
+            const bool na = WordIs(e, "na", true, true);
+            const bool hourCase = !na || GroupOf(a).Cases.find('4') != std::string::npos;
+            // The accusative ("na ósmą") and the instrumental ("przed ósmą")
+            // of an hour share their form.
+            const bool placed = PosCodeIs(a, 122) || (PosCodeIs(a, 118) && WordInList(e, "<na><przed>", true, true))
+                                    ? (WordInList(e, hourPrepositions, true, true) && hourCase) || f >= 0
+                                    : f >= 0;
             const bool ends = IsNominalGroupLast(a) || (f >= 0 && IsNominalGroupLast(f)) || sameCode(a, a + 1);
             const bool starts = IsNominalGroupFirst(a) || (f >= 0 && IsNominalGroupFirst(f));
             if (placed && ends && starts) {
@@ -79,7 +87,10 @@ void TWypowiedzeniePl::ResolveClockTimes() {
                     else
                         h = 0;
                 }
-                if (g >= 1 && g <= 20) {
+                // "na drugą", "przed pierwszą" are mostly the other side or
+                // the first one, not an hour.
+                const bool otherOne = PosCodeIs(a, 118) && g + h <= 2;
+                if (g >= 1 && g <= 20 && !otherOne) {
                     WordPl(a).FixedText = std::to_string(g + h);
                     if (d >= 0) {
                         WordPl(d).OutputOn = 0;
@@ -88,8 +99,25 @@ void TWypowiedzeniePl::ResolveClockTimes() {
                     if (WordIs(e, "o", true, true)) SetWordText(e, "o1G");
                     // An hour something lasts till ("otwarty do dziesiątej"):
                     // "hasta las diez"; the end of a span "od ... do" keeps "a".
-                    const bool span = AnyInClause(e, [&](int k) { return k < e && WordIs(k, "od", true, true); });
+                    const bool span = AnyInClause(e, [&](int k) {
+                        return k < e && (WordIs(k, "od", true, true) || WordPl(k).Text.starts_with("odG"));
+                    });
                     if (WordIs(e, "do", true, true) && !span && f < 0) SetWordText(e, g + h == 1 ? "doG1" : "doG");
+                    if (TargetLang == LangSpanish && f < 0) {
+                        const bool one = g + h == 1;
+                        // "od ósmej do szesnastej" is "de las ocho a las
+                        // dieciséis"; alone, "od ósmej" is "desde las ocho".
+                        const bool spanEnd = AnyInClause(e, [&](int k) { return k > e && WordIs(k, "do", true, true); });
+                        if (WordIs(e, "od", true, true))
+                            SetWordText(e, spanEnd ? (one ? "odGS1" : "odGS") : (one ? "odG1" : "odG"));
+                        if (WordIs(e, "do", true, true) && span) SetWordText(e, one ? "doGS1" : "doGS");
+                        if (WordIs(e, "po", true, true)) SetWordText(e, one ? "poG1" : "poG");
+                        if (WordIs(e, "przed", true, true)) SetWordText(e, one ? "przedG1" : "przedG");
+                        // "na ósmą" keeps the preposition its verb gives it
+                        // ("Ven a las ocho", "Quedé para las cinco"): the
+                        // hour takes its article itself.
+                        if (na) WordPl(a).FixedText = (one ? "la " : "las ") + WordPl(a).FixedText;
+                    }
                     if (f >= 0) {
                         ReLookUpWord(f, "godzina1", 0);
                         GroupOf(f).AddFeature(4);
@@ -114,6 +142,11 @@ void TWypowiedzeniePl::ResolveClockTimes() {
                 if (TargetLang == LangEnglish || TargetLang == LangFrench || TargetLang == LangSpanish)
                     WordPl(a).OutputOn = 0;
                 if (TargetLang == LangFrench) WordPl(a - 2).FixedText = "en";
+            } else if (WordIs(a - 2, "od", true, true) && TargetLang == LangSpanish) {
+                // "od 2010 roku" is "desde 2010", a year and not a length of
+                // time counted back ("od roku", "desde hace un año").
+                WordPl(a).OutputOn = 0;
+                WordPl(a - 2).FixedText = "desde";
             } else if (!WordIs(a + 1, ofLife) && TargetLang == LangEnglish) {
                 // "2005 roku": "the year 2005".
                 const int number = a - 1;

@@ -53,8 +53,12 @@ const std::string& QueAndUnos() {
 }
 
 // A noun naming an action (a verbal noun: "-anie", "-enie", "-cie") or a
-// quality ("-ość").
+// quality ("-ość"); a thing named with such an ending ("zdjęcie",
+// "mieszkanie", "wiadomość") is none, unless it is a label ("o nazwie
+// Połączenia").
 bool IsActionOrQualityNoun(TWypowiedzeniePl& u, int i) {
+    const bool label = u.WordPl(i).CapitalInitial && !u.WordPl(i).SentenceStart;
+    if (!label && u.LemmaInCategory(i, "thingnoun$")) return false;
     return pl::CodeIn(u.WordPl(i).PosCode, 91, 99) ||
            EndsWithAnyOf(u.WordPl(i).Lemma, "anie,enie,cie", TCase::Exact) ||
            EndsWithAnyOf(u.WordPl(i).Text, Lit("ania,enia,cia,ości", LangPolish), TCase::Exact);
@@ -293,6 +297,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     static const std::string miec =
         Lit("<mieć><utworzyć><tworzyć><wprowadzić><wprowadzać><podać><podawać><zawierać><określić>"
             "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
+            "<dostawać><otrzymywać><zdobyć><zdobywać>"
             "<zbudować><napisać><narysować><zamówić><założyć><wynająć><szukać><potrzebować><zrobić><robić>"
             "<nagrać><nagrywać><wstawić><wstawiać><zarezerwować><rezerwować>",
             LangPolish);
@@ -406,6 +411,14 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.WordInList(g.First, "<bez><brak>") || u.WordInList(g.First - 1, "<bez><brak>") || g.Type == 36) return 0;
     // A role named after "jako" takes none: "como entrada", "como errores".
     if (u.WordIs(g.First - 1, "jako")) return 0;
+    // What a thing is likened to after its verb is one of its kind: "Klucz
+    // jest jak kłódka", "La clave es como un candado"; "działa jak przycisk",
+    // "funciona como un botón". Whose or which it is keeps it known ("como
+    // la llave de este candado").
+    if (u.WordIs(g.First - 1, "jak", true, true) && u.ClassIs(g.First - 2, PosVerb) &&
+        TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 && !HasComplementAfter(u, g.Last) &&
+        !GroupHasPointingWord(u, g) && !u.WordPl(g.First).CapitalInitial)
+        return 2;
     if (InList(own, "<mi><tu><su>") || InList(first, "<mi><tu><su>") || InList(translation(p), "<nuestro><vuestro>"))
         return 0;
     if (g.Cases == "7") return 0;
@@ -556,11 +569,18 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // ("przycisk Nagraj"), not the verb of the clause.
     int predicate = u.FindPredicate(i);
     if (u.WordPl(predicate).CapitalInitial && !u.WordPl(predicate).SentenceStart) predicate = -1;
+    // The object of a participle right before it is none of the clause
+    // verb's: "Dodaj komentarz opisujący klucz", "un comentario que describe
+    // la clave"; what the participle has is mostly the thing at hand ("el
+    // álbum que contiene la foto").
+    if (u.PosCodeIn(g.First - 1, u.ParticipleCodes) && u.GroupTypeIn(i, pl::ObjectGroupTypes())) predicate = -1;
     // An infinitive of purpose right before the object governs it: "aby
     // utworzyć katalog", "para crear una carpeta".
     static const std::string purpose = Lit("<aby><aby1><żeby><żeby1><Aby><Aby1><Żeby><Żeby1>", LangPolish);
     const int infinitive = u.SkipClassMask(g.First - 1, 1u << PosAdverb, TSearchDirection::Backward);
-    const bool infinitiveMakes = u.IsInfinitive(infinitive) && u.LemmaInList(infinitive, miec);
+    // So does an adverbial participle: "tworząc listę", "creando una lista".
+    const bool infinitiveMakes =
+        (u.IsInfinitive(infinitive) || u.PosCodeIs(infinitive, 51)) && u.LemmaInList(infinitive, miec);
     const bool ofPurpose =
         infinitiveMakes &&
         u.WordInList(u.SkipClassMask(infinitive - 1, 1u << PosAdverb, TSearchDirection::Backward), purpose);
@@ -642,16 +662,34 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         u.GroupTypeIn(i, pl::ObjectGroupTypes()) &&
         u.LemmaInList(infinitive >= 0 && u.IsInfinitive(infinitive) ? infinitive : predicate, consuming))
         return 0;
+    // Things of a kind the speaker or the listener reads, writes, collects,
+    // sells or makes as a habit are named bare: "Czytam książki", "Leo
+    // libros"; "Zbierasz znaczki?", "¿Coleccionas sellos?". What one closes
+    // or checks is mostly the very things at hand ("Cierro las ventanas"),
+    // and people, whose or which ones keep their article.
+    static const std::string habits =
+        Lit("<czytać><pisać><zbierać><kolekcjonować><sprzedawać><kupować><oglądać><hodować><produkować><tłumaczyć>"
+            "<naprawiać><projektować><malować><rysować><fotografować><uprawiać><piec><szyć><robić><tworzyć>",
+            LangPolish);
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && TWypowiedzeniePl::NumberSaid(g) == 2 && g.TargetNumber == 2 &&
+        u.InGroup(predicate) && u.GroupOf(predicate).VerbForm == 1 && u.LemmaInList(predicate, habits) &&
+        !person && !u.LemmaInCategory(i, "humanperson$") && !HeadLemmaInCategory(u, i, "family$") && !HasTodo(u, g) &&
+        !GroupHasPointingWord(u, g) && !HasComplementAfter(u, g.Last) && !u.WordPl(g.First).CapitalInitial) {
+        const int speaker = u.GroupOf(predicate).PersonNumber;
+        if (speaker == 1 || speaker == 2 || speaker == 4 || speaker == 5) return 0;
+    }
     // Where one lives or works, told by what kind of place it is, is one
     // of its kind: "Mieszkam w małym mieście", "Vivo en una ciudad
-    // pequeña"; a place said plainly is the known one ("en la ciudad").
+    // pequeña"; a place said plainly is the known one ("en la ciudad"), and
+    // so is one an ordinal counts ("na ósmym piętrze", "en la octava planta").
     static const std::string dwelling =
         Lit("<mieszkać><pracować><urodzić><wychować><dorastać><zamieszkać>", LangPolish);
     if (g.Number != 2 && g.TargetNumber != 2 && u.LemmaInList(predicate, dwelling) &&
         u.WordInList(g.First - 1, "<w><we><na>", true, true)) {
         bool described = false;
         for (int k = g.First; k <= g.Last; ++k)
-            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()));
+            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()) &&
+                                      NumeralWordsValue(u.WordPl(k).Lemma, LangPolish) <= 0);
         if (described && !HasComplementAfter(u, g.Last)) return 2;
     }
     // A thing or an animal one catches sight or sound of is mostly new to
@@ -666,6 +704,25 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         !u.WordPl(g.Last + 1).CapitalInitial) {
         const bool pointed = GroupHasPointingWord(u, g);
         if (!pointed) return 2;
+    }
+    // A thing said by what kind it is that one read, watched, cooked or ate
+    // is told of for the first time: "Przeczytałam ciekawą książkę", "Leí
+    // un libro interesante"; "Ugotowałem pyszną zupę", "Cociné una sopa
+    // deliciosa". A thing said plainly may be the one at hand ("Leí el
+    // libro").
+    static const std::string experiencing =
+        Lit("<przeczytać><ugotować><upiec><zjeść><wypić><przygotować><zamówić><wynająć><zwiedzić><obejrzeć>",
+            LangPolish);
+    if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.InGroup(predicate) && u.GroupOf(predicate).VerbForm == 2 &&
+        u.LemmaInList(predicate, experiencing) && !u.HasFeature(predicate, pl::FNegatedVerb) &&
+        TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 && !person && !u.LemmaInCategory(i, "kin$") &&
+        !u.LemmaInCategory(i, "humanperson$") && !HasComplementAfter(u, g.Last) && !HasTodo(u, g) &&
+        !GroupHasPointingWord(u, g)) {
+        bool described = false;
+        for (int k = g.First; k <= g.Last; ++k)
+            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()) &&
+                                      NumeralWordsValue(u.WordPl(k).Lemma, LangPolish) <= 0);
+        if (described) return 2;
     }
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
     // thing at hand, not some of it.
@@ -1840,6 +1897,21 @@ void TWypowiedzeniePl::ChooseSpanishArticles() {
             WordInList(joiner, "<i><oraz><lub><albo>") && IsNominalGroupLast(joiner - 1) &&
             PosCodeIn(joiner - 1, NounLikeCodes()) && GroupOf(joiner - 1).Definiteness == 2)
             g.Definiteness = 2;
+        // A group joined to a bare object of a kind is one of a kind too:
+        // "Necesitamos huevos y harina", not "y la harina", when it is some
+        // of it or several; one countable thing stays the known one ("Leo
+        // libros y el periódico"). Names and labels are bare for their own
+        // reasons.
+        if (g.Definiteness == 1 && !superlative && WordInList(joiner, "<i><oraz><lub><albo>") &&
+            IsNominalGroupLast(joiner - 1) && PosCodeIn(joiner - 1, NounLikeCodes()) &&
+            GroupOf(joiner - 1).Definiteness == 0 && !g.HasFeature(pl::GCasePreposition) && g.BeforeTexts.empty() &&
+            (NumberSaid(g) == 2 || g.TargetNumber == 2 || NamesASubstance(*this, i) || LemmaInCategory(i, "food$") ||
+             LemmaInCategory(i, "noplur$") || HeadLemmaInCategory(*this, i, "massobject$")) &&
+            GroupTypeIn(joiner - 1, pl::ObjectGroupTypes()) && !WordPl(i).CapitalInitial &&
+            !WordPl(GroupOf(joiner - 1).First).CapitalInitial && !GroupHasPointingWord(*this, g) &&
+            !HasComplementAfter(*this, g.Last) && !GroupHasPointingWord(*this, GroupOf(joiner - 1)) &&
+            GroupOf(joiner - 1).BeforeTexts.empty() && !IsFirstLangUpper(WordPl(joiner - 1).BaseTranslation(), TargetLang))
+            g.Definiteness = 0;
         if (g.Definiteness == 1 && !superlative && g.First != heading) OwnRelativeTakesPossessive(*this, i);
         if (g.First != heading) OwnThingTakesPossessive(*this, i);
         if (g.Definiteness != 0 && IsBareLikeTheOneBefore(*this, i)) g.Definiteness = 0;

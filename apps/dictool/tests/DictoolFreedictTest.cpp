@@ -10310,4 +10310,91 @@ TEST(FreedictBuild, PlSense6HelpParagraphsNameFilesAsTheDesktopDoes) {
          {"Po zapisaniu pliku na dysku w oknie pojawi się ikona. Ikona jest zielona.", "archivo"},
          {"Brak pliku. Koniec pracy.", "fichero"},
          {"Nie można otworzyć pliku.", "fichero"}});
+// An hour after any preposition is said with its article: from and till
+// ("de las 8 a las 16"), since ("desde las 8"), before and after, and the
+// accusative of "na" with the preposition its verb gives. A year after "od"
+// is a date, not a length of time counted back; half a year is one ("desde
+// hace medio año"). "na drugą" is the other side, not two o'clock.
+TEST(FreedictBuild, PlArt10HoursAndYearsAfterPrepositions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Apteka jest czynna od dziewiątej do siedemnastej.", "de las 9 a las 17"},
+                                     {"Czekam na nią od siódmej.", "desde las 7"},
+                                     {"Przyjdź do nas na szóstą.", "a las 6"},
+                                     {"Umówiliśmy się na piątą.", "para las 5"},
+                                     {"Musimy wrócić przed dziesiątą.", "antes de las 10"},
+                                     {"Pada od 2015 roku.", "desde 2015"},
+                                     {"Mieszkamy tu od pół roku.", "desde hace medio año"}});
+    const std::string folder = " --folder '" + Built.string() + "'";
+    const TResult r = RunDictool("translate pl-es 'Przenieś kartę z jednej kupki na drugą.'" + folder);
+    EXPECT_EQ(r.Out.find("las 2"), std::string::npos) << r.Out;
+}
+
+// What is put or poured into a container goes "en" it, whichever sense the
+// verb takes by its object: "mete la leche en la nevera".
+TEST(FreedictBuild, PlArt10PutIntoAContainer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Włóż mleko do lodówki.", "en la nevera"},
+                                     {"Wkładam książki do plecaka.", "en la mochila"},
+                                     {"Wlej wodę do garnka.", "en la olla"},
+                                     {"Wsyp mąkę do miski.", "en el cuenco"},
+                                     {"Schowaj klucze do szuflady.", "en el cajón"}});
+}
+
+// A thing whose name ends like an action's keeps its article after another
+// noun ("el precio del piso", "la fecha de la foto"); what a thing is likened
+// to is one of its kind ("como un candado"); points or messages one receives
+// are some of them ("recibe puntos").
+TEST(FreedictBuild, PlArt10ThingsLikeningsAndWhatOneReceives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Cena mieszkania jest wysoka.", "precio del piso"},
+                                     {"Kliknij datę zdjęcia.", "la fecha de la foto"},
+                                     {"Przeczytaj treść zadania.", "de la tarea"},
+                                     {"Ten pies jest jak wilk.", "como un lobo"},
+                                     {"Za każdą linię gracz dostaje punkty.", "recibe puntos"}});
+}
+
+// Who governs an object decides its article: an adverbial participle makes
+// a new thing as an infinitive does ("creando una lista"); the object of a
+// participle after a noun is the participle's, not the clause verb's ("un
+// comentario que describe la clave"); a floor counted by an ordinal is the
+// known one, and changes saved are the very ones.
+TEST(FreedictBuild, PlArt10ArticleByTheWordThatGovernsIt) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Możesz słuchać muzyki, tworząc listę utworów.", "creando una lista"},
+                                     {"Dodaj notatkę opisującą klucz.", "describe la clave"},
+                                     {"Otwórz okno pokazujące wynik.", "muestra el resultado"},
+                                     {"Mieszkamy na szóstym piętrze.", "en la planta"},
+                                     {"Zamknij okno i zapisz zmiany.", "guarda los cambios"}});
+}
+
+// Things of a kind one reads, watches or sells as a habit are named bare
+// ("Leo libros"); what one closes is the very things at hand, and liking
+// takes the kind as a whole.
+TEST(FreedictBuild, PlArt10HabitsTakeThingsOfAKindBare) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czytam książki wieczorem.", "Leo libros"},
+                                     {"W weekendy oglądamy filmy.", "vemos películas"},
+                                     {"Sprzedaję książki na targu.", "Vendo libros"},
+                                     {"Zamykam okna.", "las ventanas"},
+                                     {"Lubię psy.", "los perros"}});
+}
+
+// What is joined to a bare object of a kind is bare too when it is some of
+// a substance or several things; one countable thing stays the known one.
+TEST(FreedictBuild, PlArt10JoinedToABareObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Potrzebuję jajek i mąki.", "huevos y harina"},
+                                     {"Czytamy książki i gazety.", "libros y periódicos"},
+                                     {"Czytam książki i gazetę.", "y el periódico"}});
+}
+
+// A thing said by its kind that one read, watched or ate is told of for the
+// first time ("Leí un libro interesante"); said plainly or pointed at it
+// keeps its article.
+TEST(FreedictBuild, PlArt10DescribedThingOneReadOrAte) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wczoraj przeczytałam ciekawą książkę.", "un libro interesante"},
+                                     {"Zjedliśmy pyszną kolację.", "una cena deliciosa"},
+                                     {"Zamówiłam dużą pizzę.", "una pizza grande"},
+                                     {"Przeczytałem ostatnią książkę.", "el último libro"}});
 }
