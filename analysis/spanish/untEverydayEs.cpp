@@ -523,6 +523,17 @@ void TWypowiedzenieEs::MarkSpeakerOfNarrative() {
     std::vector<int> verbs;
     bool speaker = false, other = false, wasSomeone = false;
     for (int k = 0; k < n; ++k) {
+        // "Mi padre vivía en Madrid cuando era joven": the speaker's "mi"
+        // in a person's subject names that person as the one the story is
+        // about, not the speaker (był młody).
+        if (WordInList(k, "<mi><mis>", true) && InNominalGroup(k) && GroupOf(k).IsSubjectLike() &&
+            GroupHeadIndex(k) > k &&
+            (TargetMarksPerson(GroupHeadIndex(k)) ||
+             LemmaInList(GroupHeadIndex(k), ES_LIT("<madre><hija><hermana><abuela><tía><prima><sobrina><nieta><esposa>"
+                                                   "<mujer><novia><amiga><vecina><compañera><jefa><profesora>")))) {
+            other = true;
+            continue;
+        }
         if (WordInList(k, ES_LIT("<yo><me><mi><mis><conmigo><mío><mía><míos><mías>"), true)) speaker = true;
         if (WordInList(k, ES_LIT("<él><ella><ellos><ellas><usted><su><sus><se><le><les>"), true) ||
             HasFeature(k, es::FFirstName))

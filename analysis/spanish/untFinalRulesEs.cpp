@@ -561,6 +561,32 @@ void TWypowiedzenieEs::SetVerbalNegation(int a) {
         return;
     }
     if (g.PersonNumber != 3 && g.SecondTargetGender < 0) g.TargetGender = 0;
+    // Rain and thunder have no subject in Polish either: their past is
+    // neuter ("Llovió toda la noche": padało całą noc).
+    if (g.PersonNumber == 3 && LemmaInList(g.Last, "<llover><lloviznar><diluviar><tronar><relampaguear>") &&
+        !HasSubjectAround(a)) {
+        g.TargetGender = 4;
+        Word(g.Last).ControllerGender = 4;
+    }
+    // "Ya era tarde": the hour has no subject either (było późno, jest
+    // wcześnie); "tarde" and "temprano" are the adverbs there.
+    if (g.PersonNumber == 3 && g.First == g.Last && LemmaMatches(a, "ser")) {
+        const int k = SkipListWords(a + 1, ES_LIT("<muy><ya><demasiado><bastante><tan>"), TSearchDirection::Forward);
+        const int before = SkipListWords(a - 1, ES_LIT("<ya><no><todavía><aún>"), TSearchDirection::Backward);
+        const bool subjectBefore = InNominalGroup(before) && GroupOf(before).IsSubjectLike() &&
+                                   !WordInList(before, "<que><que1><que2><que3><que4>", true);
+        const bool more = IsWordIndex(k + 1) && InNominalGroup(k + 1) && !SameGroup(k, k + 1);
+        if (WordInList(k, "<tarde><temprano><pronto><demasiado tarde>", true) && !subjectBefore && !more &&
+            (!InNominalGroup(k) || IsGroupSingle(k))) {
+            g.TargetGender = 4;
+            Word(a).ControllerGender = 4;
+            std::erase(Word(a).SuffixList, std::string(" to"));
+            Word(k).RestrictTranslations(WordIs(k, "tarde", true)               ? PL_LIT("późno *250")
+                                         : WordIs(k, "demasiado tarde", true) ? PL_LIT("za późno *250")
+                                                                              : PL_LIT("wcześnie *250"),
+                                         false);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -689,6 +715,16 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             LemmaInList(i + 1, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><metro><kilómetro><página>")))
             w.SetPosCodeAndSelect(33, true);
         if (w.PosCode == 33 && WordInList(i, "<unos><unas>", true) && TargetLang == LangPolish) w.OutputOn = 1;
+        // "unos diez minutos" is about ten: około dziesięciu minut, the
+        // numeral and its noun in the genitive "około" governs.
+        if (w.PosCode == 216 && TargetLang == LangPolish && WordInList(i, "<unos><unas>", true) && IsGroupFirst(i) &&
+            InNominalGroup(i) && SameGroup(i, i + 1) && Word(i + 1).PosCode == 215 &&
+            !WordInList(i + 1, ES_LIT("<mucho><mucha><muchos><muchas><pocos><pocas><varios><varias>"), true) &&
+            !InPrepositionalGroup(i)) {
+            w.OutputOn = 1;
+            w.FixedText = PL_LIT("około");
+            GroupOf(i).Case = 2;
+        }
         // A numeral before "mil" or "millones" counts those, whatever the
         // group counts: "dos mil personas", dwa tysiące osób (not dwie).
         if (TargetLang == LangPolish && w.PosCode == 215 && SameGroup(i, i + 1) &&

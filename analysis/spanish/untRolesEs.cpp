@@ -1332,14 +1332,21 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             // The verb of a periphrasis is its last word ("está imprimiendo
             // un folleto": the object of printing), and so is the verb of a
             // compound tense ("Han venido cinco personas": no object).
-            setType(a, 6);
+            // "Trabajaba mucho": a lone amount after a verb of doing says
+            // how much was done (pracował dużo); only what remains, lacks
+            // or happens has an amount for its subject ("Quedaba mucho").
+            const bool amount =
+                IsGroupSingle(a) && WordInList(a, ES_LIT("<mucho><poco><bastante><demasiado>"), true) &&
+                !LemmaInList(GroupOf(u).Last, ES_LIT("<quedar><faltar><sobrar><bastar><caber><pasar><ocurrir>"
+                                                     "<suceder><haber>"));
+            setType(a, amount ? 11 : 6);
             // The verb agrees with the subject it is followed by: a count of
             // five and more makes it neuter ("Vinieron treinta personas":
             // przyszło trzydzieści osób), a noun gives its gender.
             // A span of time after it says how long ("Ha granizado toda la
             // tarde": padał grad całe popołudnie), no subject to agree with.
             const int head = GroupHeadIndex(a);
-            if (!copula(u) && !(head >= 0 && LemmaInList(head, ES_LIT("<tarde><noche><día><mañana><semana><mes><año>"
+            if (!amount && !copula(u) && !(head >= 0 && LemmaInList(head, ES_LIT("<tarde><noche><día><mañana><semana><mes><año>"
                                                                       "<rato><hora><minuto><verano><invierno>"
                                                                       "<otoño><primavera><fin de semana>"))))
                 GroupOf(u).AddFeature(es::GSubjectAfterVerb);

@@ -9977,3 +9977,40 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
         }
     }
 }
+
+// The imperfect's form of "I" and "he" in a story about someone named by
+// the speaker's "mi" is that person's; a story with no one else named stays
+// the speaker's.
+TEST(FreedictBuild, Mine18StoryOfSomeoneNamedWithMi) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi padre vivía en Madrid cuando era joven.", "kiedy był młody"},
+                                      {"Mi hija aprendió a leer cuando tenía cinco años.", "kiedy miała pięć lat"},
+                                      {"Mi abuela cantaba cuando era niña.", "kiedy była dziewczynką"},
+                                      {"Cuando era niño, vivía en un pueblo.", "Kiedy byłem dzieckiem"}});
+}
+
+// Rain and the hour have no subject: their Polish past is neuter, also in a
+// clause under someone's verb. A lone amount after a verb of doing says how
+// much, with no subject to agree with.
+TEST(FreedictBuild, Mine18WeatherHourAndAmountsHaveNoSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Llovió toda la noche.", "Padało całą noc."},
+                               {"Ana dijo que llovía.", "Anna powiedziała, że padało."},
+                               {"Ya era tarde cuando llegamos.", "Już było późno, kiedy przyjechaliśmy."},
+                               {"Era temprano.", "Było wcześnie."},
+                               {"Juan no sabía que era tarde.", "Jan nie wiedział, że było późno."},
+                               {"Trabajaba mucho.", "Pracował dużo."}});
+    ExpectSpanishTranslationsContain({{"Es demasiado tarde para cambiarlo.", "Jest za późno"},
+                                      {"Nevaba cuando salimos.", "Padał śnieg"},
+                                      {"Mi hermana estaba cansada porque trabajaba mucho.", "pracowała dużo"},
+                                      {"Vinieron treinta personas.", "Przyszło trzydzieści osób"}});
+}
+
+// "unos" before a number is about that many: "około" with the genitive.
+TEST(FreedictBuild, Mine18AboutANumber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Esperamos unos diez minutos.", "około dziesięciu minut"},
+                                      {"El viaje dura unas dos horas.", "około dwóch godzin"},
+                                      {"Unos cien usuarios usan el programa.", "Około stu użytkowników"},
+                                      {"Compré unos libros.", "Kupiłem książki"}});
+}
