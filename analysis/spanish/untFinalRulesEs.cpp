@@ -561,6 +561,17 @@ void TWypowiedzenieEs::SetVerbalNegation(int a) {
         return;
     }
     if (g.PersonNumber != 3 && g.SecondTargetGender < 0) g.TargetGender = 0;
+    // "…, así que cenamos en casa": we and you of a plural verb with no
+    // subject are people, men or mixed unless said to be women ("Estábamos
+    // cansadas": byłyśmy zmęczone); never of the gender of a thing named in
+    // another clause.
+    if ((g.PersonNumber == 4 || g.PersonNumber == 5) && !HasSubjectAround(a)) {
+        const int k = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
+        const bool women = LemmaInList(g.Last, "<ser><estar><sentirse><quedarse>") && InNominalGroup(k) &&
+                           GroupOf(k).Gender == 2 && GroupOf(k).Number == 2;
+        for (int m = g.First; m <= g.Last; ++m)
+            if (Word(m).ControllerGender < 0) Word(m).ControllerGender = women ? 3 : 0;
+    }
     // Rain and thunder have no subject in Polish either: their past is
     // neuter ("Llovió toda la noche": padało całą noc).
     if (g.PersonNumber == 3 && LemmaInList(g.Last, "<llover><lloviznar><diluviar><tronar><relampaguear>") &&

@@ -1212,6 +1212,8 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
         setType(a, 11);
         return;
     }
+    // "¿Dónde estuvisteis?": asking where, when or how names no one.
+    if (first == last && WordInList(a, ES_LIT("<dónde><adónde><cuándo><cómo>"), true)) return;
 
     // 1. Right: clitics stepped over (an object clitic remembered), the verb
     // and the group after it.
@@ -1281,6 +1283,11 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
         // 3. A verb after the group.
         if (n < 0) {
             if (CodeSetsMeet(PersonSetOf(v, true), TCodeSet{3, 6})) setType(a, 6);
+            // "¿Cuántos hermanos tienes?": a noun before a verb of "I" or
+            // "you" is what the verb has or does, asked first.
+            else if (!copula(v) && !personsMatch(a, v) &&
+                     WordInList(first, ES_LIT("<cuánto><cuánta><cuántos><cuántas><qué><cuál><cuáles>"), true))
+                setType(a, 11);
         } else if (o >= 0 && personsMatch(a, v) && personsMatch(n, v)) {
             if (GenderNumberAgree(o, a, true)) {
                 setType(a, 11);

@@ -10014,3 +10014,17 @@ TEST(FreedictBuild, Mine18AboutANumber) {
                                       {"Unos cien usuarios usan el programa.", "Około stu użytkowników"},
                                       {"Compré unos libros.", "Kupiłem książki"}});
 }
+
+// We and you of a plural verb with no subject are people: men or mixed
+// unless said to be women, never of a thing's gender from another clause.
+// A question word that asks how much, where or when is no subject either.
+TEST(FreedictBuild, Mine18PersonsOfPluralVerbsAndQuestions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La tienda estaba cerrada, así que volvimos a casa.", "wróciliśmy do domu"},
+                                      {"La casa era bonita y vivimos allí diez años.", "mieszkaliśmy tam"},
+                                      {"Estábamos cansadas.", "Byłyśmy zmęczone"},
+                                      {"¿Dónde estuvisteis ayer?", "Gdzie byliście"},
+                                      {"¿Cuántos hermanos tienes?", "Ilu braci masz"},
+                                      {"¿Cuántas hermanas tenéis?", "Ile sióstr macie"},
+                                      {"¿Cuántas personas vienen?", "Ile osób przychodzi"}});
+}
