@@ -527,10 +527,7 @@ void TWypowiedzenieEs::MarkSpeakerOfNarrative() {
         // in a person's subject names that person as the one the story is
         // about, not the speaker (był młody).
         if (WordInList(k, "<mi><mis>", true) && InNominalGroup(k) && GroupOf(k).IsSubjectLike() &&
-            GroupHeadIndex(k) > k &&
-            (TargetMarksPerson(GroupHeadIndex(k)) ||
-             LemmaInList(GroupHeadIndex(k), ES_LIT("<madre><hija><hermana><abuela><tía><prima><sobrina><nieta><esposa>"
-                                                   "<mujer><novia><amiga><vecina><compañera><jefa><profesora>")))) {
+            GroupHeadIndex(k) > k && NamesPerson(GroupHeadIndex(k))) {
             other = true;
             continue;
         }

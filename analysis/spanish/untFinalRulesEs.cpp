@@ -548,6 +548,32 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
     }
 }
 
+// "Este libro es mejor que el anterior": an article and adjectives with no
+// noun stand for the noun said before, of their gender and number, and
+// Polish gives them that noun's gender (niż poprzednia: książka).
+void TWypowiedzenieEs::AdjectiveOfElidedNoun(int a) {
+    if (!InNominalGroup(a) || !WordInList(a, "<el><la><los><las>", true)) return;
+    TCustomWypGrupa& g = GroupOf(a);
+    if (g.Last == a) return;
+    for (int k = a + 1; k <= g.Last; ++k)
+        if (!es::CodeIn(Word(k).PosCode, 51, 69) || PosCodeIn(k, es::NounCodes())) return;
+    const int gender = WordInList(a, "<la><las>", true) ? 2 : 1;
+    // "el primero de ellos" is one of several.
+    const bool ofThem = WordInList(g.Last + 1, "<de><de1>", true) && WordInList(g.Last + 2, ES_LIT("<ellos><ellas>"), true);
+    const int number = WordInList(a, "<los><las>", true) || ofThem ? 2 : 1;
+    // One of several ("Compré dos libros y leí el primero") may stand for
+    // a plural noun.
+    for (const bool sameNumber : {true, false})
+        for (int k = a - 1; k >= 0 && k >= a - 30; --k) {
+            if (!InNominalGroup(k) || GroupHeadIndex(k) != k || !PosCodeIn(k, es::NounCodes())) continue;
+            TCustomWypSlowo& n = Word(k);
+            if (n.SourceGender != gender || (sameNumber && n.SourceNumber != number)) continue;
+            const int polish = n.Unknown ? -1 : n.TargetGenderOfSenses();
+            if (polish >= 0 && n.TargetNumberOfSenses() != 2) g.TargetGender = polish;
+            return;
+        }
+}
+
 void TWypowiedzenieEs::SetVerbalNegation(int a) {
     if (TargetLang != LangPolish || !IsWordIndex(a)) return;
     TCustomWypGrupa& g = GroupOf(a);
@@ -726,6 +752,7 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             LemmaInList(i + 1, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><metro><kilómetro><página>")))
             w.SetPosCodeAndSelect(33, true);
         if (w.PosCode == 33 && WordInList(i, "<unos><unas>", true) && TargetLang == LangPolish) w.OutputOn = 1;
+        if (TargetLang == LangPolish && w.PosCode == 216 && IsGroupFirst(i)) AdjectiveOfElidedNoun(i);
         // "unos diez minutos" is about ten: około dziesięciu minut, the
         // numeral and its noun in the genitive "około" governs.
         if (w.PosCode == 216 && TargetLang == LangPolish && WordInList(i, "<unos><unas>", true) && IsGroupFirst(i) &&

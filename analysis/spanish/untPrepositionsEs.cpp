@@ -224,6 +224,16 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                    WordInList(a - 1, ES_LIT("<uno><una><ninguna><ningun><ningún><ningunas><ningunos>"), true)) {
             // "ningun" is how the list has always spelled it; "ningún" is the word.
             key = "de6";
+        } else if (InNominalGroup(a - 1) && IsGroupLast(a - 1) &&
+                   WordInList(a - 1, ES_LIT("<primero><primera><último><última><segundo><segunda><alguno><alguna>"
+                                            "<algunos><algunas><ninguno><muchos><muchas><varios><varias>"),
+                              true) &&
+                   WordInList(a + 1, ES_LIT("<ellos><ellas><nosotros><vosotros><los><las><estos><estas><esos><esas>"
+                                            "<mis><tus><sus>"),
+                              true)) {
+            // One or some of several: "el primero de ellos", pierwszy z
+            // nich; "algunos de los archivos", niektóre z plików.
+            key = "de6";
         } else if (WordIs(a - 2, "a1") && IsNominalGroupFirst(a - 2) && IsNominalGroupLast(a - 1) &&
                    WordInList(a - 1, "<uno><una>", true)) {
             key = "de6";

@@ -248,6 +248,19 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (WordInList(i, ES_LIT("<primero><primera><primeros><primeras><último><última><últimos><últimas>"
+                                    "<segundo><segunda><tercero><tercera>"),
+                          true) &&
+               WordInList(i - 1, "<el><la><los><las>", true) && !HasFeature(i - 1, es::FSplitOffWord) &&
+               !InNominalGroup(i + 1) &&
+               !PosCodeIn(i + 1, es::NounCodes()) && w.Readings.HasPosCodeIn(es::CodeRanges({{51, 69}}))) {
+        // After an article and before no noun it is the one first or last
+        // of those named ("Leí el primero": pierwszą), not "at first".
+        if (w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (WordInList(i, "<juntos><juntas>", true) &&
                (PosCodeIn(i - 1, es::NounCodes()) ||
                 WordInList(i - 1, ES_LIT("<todos><todas><ellos><ellas><nosotros><nosotras><vosotros><vosotras>"), true))) {

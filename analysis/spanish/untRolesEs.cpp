@@ -1636,6 +1636,14 @@ bool TWypowiedzenieEs::PassiveWithParticiple(int a, int r) {
         (tense == 3 || g.VerbForm == 11 || (!PassiveSubjectsAfter(a, true) && PassiveThingAfter(a) < 0)))
         return false;
     if (r < 0) return true;
+    // A person does it herself ("Mi hermana se mudó": przeprowadziła się).
+    {
+        int from, to;
+        ClauseStretch(a, from, to);
+        for (int k = from; k < a; ++k)
+            if (InNominalGroup(k) && IsGroupFirst(k) && GroupOf(k).IsSubjectLike() && NamesPerson(GroupHeadIndex(k)))
+                return false;
+    }
     // The reflexive meaning is the transitive one with "się" ("guardarse":
     // zapisywać się), so the passive says it better.
     const TTransSlownikPodrekordy& subs = Word(verb).Readings.Get(r).Entry.SubRecords;

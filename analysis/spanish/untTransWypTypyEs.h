@@ -303,6 +303,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool IsDoubledPronoun(int c, int j);
     bool IsPersonalA(int i, bool strict);
     bool TargetMarksPerson(int i);
+    // A word naming a person: a first name, a man, or a woman's noun.
+    bool NamesPerson(int i);
     bool GroupHasNounOrPronoun(int i);
     // The words of the clause around the verbal group at a: from after the
     // nearest boundary before it (",", ";", ":", a conjunction, a "que") to
@@ -338,6 +340,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void AgreeWithFirstNoun(int j);
     void AgreeAllWithItsNoun(int j);
     void SetVerbalNegation(int a);
+    void AdjectiveOfElidedNoun(int a);
     void ApplyFinalRules();
     static std::string UstedTranslation(bool capital);
     static std::string UstedesTranslation(bool capital);

@@ -10028,3 +10028,27 @@ TEST(FreedictBuild, Mine18PersonsOfPluralVerbsAndQuestions) {
                                       {"¿Cuántas hermanas tenéis?", "Ile sióstr macie"},
                                       {"¿Cuántas personas vienen?", "Ile osób przychodzi"}});
 }
+
+// An article and an adjective with no noun stand for a noun said before and
+// take its Polish gender; one or none "of them" is "z nich", and "ninguno"
+// before its verb negates it.
+TEST(FreedictBuild, Mine18OneOfThoseNamedBefore) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Este libro es más interesante que el anterior.", "niż poprzednia"},
+                                      {"Compré dos libros y leí el primero.", "przeczytałem pierwszą"},
+                                      {"Tengo muchos archivos; abra el primero de ellos.", "otwórz pierwszy z nich"},
+                                      {"No se pueden abrir sin descifrarlos primero.", "najpierw"},
+                                      {"Algunos de los archivos están dañados.", "Niektóre z plików"},
+                                      {"Ninguno de ellos sabe nadar.", "Żaden z nich nie umie"},
+                                      {"Si ninguna opción funciona, reinicie el equipo.", "żadna opcja nie działa"},
+                                      {"No tengo ninguna.", "Nie mam żadnej"}});
+}
+
+// A person who moves, marries or gets up does it herself: the reflexive,
+// not the passive a thing's "se" takes.
+TEST(FreedictBuild, Mine18PersonsDoTheirOwnReflexives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi hermana se ha mudado a Madrid.", "siostra przeprowadziła się"},
+                                      {"Juan se mudó a Sevilla.", "Jan przeprowadził się"},
+                                      {"Los cambios se guardaron en el disco.", "Zmiany zostały zapisane"}});
+}
