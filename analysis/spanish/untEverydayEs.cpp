@@ -801,6 +801,29 @@ void TWypowiedzenieEs::MarkTimeSpentDoing(int i) {
         Word(last).SuffixList.push_back(PL_LIT(" od ") + LengthOfTimeGenitive(text));
         return;
     }
+    // "Llevo tres días sin dormir": what one has not done for a time is
+    // the negated present, od trzech dni nie śpię.
+    if (WordIs(v, "sin", true) && IsVerbalGroupFirst(v + 1) && PosCodeIs(v + 1, 80) && person >= 1 && person <= 6 &&
+        GroupOf(i).Last == i) {
+        Word(i).FixedText = PL_LIT("od ") + LengthOfTimeGenitive(text);
+        for (int k = i + 1; k <= v; ++k) Word(k).OutputOn = 0;
+        TCustomWypGrupa& g = GroupOf(v + 1);
+        g.VerbForm = 1;
+        g.PersonNumber = person;
+        g.BeforeTexts.push_back("nie ");
+        // "sin" made it a verbal noun; it is the verb again.
+        for (int k = g.First; k <= g.Last; ++k) {
+            Word(k).TargetTense = -1;
+            Word(k).TargetCase = 0;
+            Word(k).SourceTense = 1;
+            Word(k).SourcePerson = person;
+            // What has not been going on is no single act: nie śpię,
+            // nie rozmawiamy.
+            Word(k).ClearFeature(es::FAspectPerfective);
+            Word(k).SetFeature(es::FAspectImperfective);
+        }
+        return;
+    }
     if (!IsWordIndex(v) || !InVerbalGroup(v) || GroupOf(v).VerbForm != 25 || !IsVerbalGroupFirst(v)) return;
     Word(i).FixedText = PL_LIT("od ") + LengthOfTimeGenitive(text);
     for (int k = i + 1; k <= t; ++k) Word(k).OutputOn = 0;

@@ -22,14 +22,22 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
     if (TargetLang != LangPolish) return;
     static const std::string wishes = Lit(
         "<querer><desear><pedir><permitir><dejar><necesitar><preferir><recomendar><sugerir><aconsejar><exigir>"
-        "<ordenar><mandar><rogar><evitar><conseguir><lograr><procurar><impedir>",
+        "<ordenar><mandar><rogar><evitar><conseguir><lograr><procurar><impedir><decir>",
         LangSpanish);
     static const std::string times =
         Lit("<cuando><hasta que><antes de que><en cuanto><tan pronto como><una vez que><después de que>"
             "<la primera vez que><la próxima vez que><la siguiente vez que><cada vez que>",
             LangSpanish);
     for (int i = 0; i < words_.WordCount(); ++i) {
-        if (!IsVerbalGroupFirst(i) || Word(i).SourceTense != 6 || !PosCodeIn(i, es::FiniteVerbCodes())) continue;
+        // The past subjunctive ("me pidió que terminara") is wished and
+        // aimed at as the present one is.
+        const bool past = Word(i).SourceTense == 7;
+        if (IsVerbalGroupFirst(i) && Word(i).SourceTense == 5 && PosCodeIn(i, es::FiniteVerbCodes())) {
+            MarkFutureOfThePast(i);
+            continue;
+        }
+        if (!IsVerbalGroupFirst(i) || (Word(i).SourceTense != 6 && !past) || !PosCodeIn(i, es::FiniteVerbCodes()))
+            continue;
         TCustomWypGrupa& g = GroupOf(i);
         // The conjunction, past "no", the clitics and a subject before the verb.
         int c = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
@@ -51,9 +59,25 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
                    WordInList(v, wishPhrases, true);
         }
         TCustomWypSlowo& verb = Word(g.Last);
+        if (past && WordIs(c, "si", true)) {
+            MarkUnrealCondition(i, c);
+            continue;
+        }
+        if (past && !purpose && !wish) continue;
         if (purpose || wish) {
             static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
-            const int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
+            int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
+            // "Me pidió que terminara": the one asked does it, and the
+            // form is the first person's too (żebym skończył).
+            if (wish && person == 3 && PersonSetOf(i, true).Has(1)) {
+                const int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics,
+                                            TSearchDirection::Backward);
+                if (InVerbalGroup(v) && WordIs(GroupOf(v).First - 1, "me", true)) {
+                    person = 1;
+                    g.PersonNumber = 1;
+                    for (int m = g.First; m <= g.Last; ++m) Word(m).SourcePerson = 1;
+                }
+            }
             const std::string conjunction = std::string(purpose ? "aby" : "żeby") + endings[person];
             Word(c).RestrictTranslations(Lit(conjunction.c_str(), LangPolish), false);
             verb.TargetTense = 2;
@@ -90,6 +114,57 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
             if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
         }
     }
+}
+
+// "Si tuviera tiempo, iría": a condition that does not hold is "gdyby"
+// with the past form (gdybym miał czas, poszedłbym). With no subject and
+// no one else named, "tuviera" and "iría" are the speaker's.
+void TWypowiedzenieEs::MarkUnrealCondition(int i, int si) {
+    TCustomWypGrupa& g = GroupOf(i);
+    const int n = words_.WordCount();
+    bool named = false;
+    for (int k = 0; k < n && !named; ++k)
+        named = (InNominalGroup(k) && GroupOf(k).IsSubjectLike() && !WordIs(GroupHeadIndex(k), "yo", true)) ||
+                HasFeature(k, es::FFirstName) ||
+                WordInList(k, ES_LIT("<él><ella><ellos><ellas><usted><ustedes><su><sus><le><les>"), true);
+    const auto speakers = [&](int v) {
+        if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !PersonSetOf(v, true).Has(1)) return;
+        GroupOf(v).PersonNumber = 1;
+        for (int m = GroupOf(v).First; m <= GroupOf(v).Last; ++m) Word(m).SourcePerson = 1;
+    };
+    const bool yo = WordIs(SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward), "yo", true);
+    if (!named || yo) {
+        speakers(i);
+        // The conditional of the clause it opens or closes.
+        for (int v = 0; v < n; ++v)
+            if (v != i && IsVerbalGroupFirst(v) && Word(v).SourceTense == 5) speakers(v);
+    }
+    static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
+    const int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
+    Word(si).RestrictTranslations(Lit((std::string("gdyby") + endings[person]).c_str(), LangPolish), false);
+    TCustomWypSlowo& verb = Word(g.Last);
+    verb.TargetTense = 2;
+    verb.TargetPerson = person <= 3 ? 3 : 6;
+}
+
+// "Ana dijo que vendría mañana": what was said, thought or known then to
+// be still to come is the Polish future (powiedziała, że przyjdzie), not
+// a condition.
+void TWypowiedzenieEs::MarkFutureOfThePast(int i) {
+    TCustomWypGrupa& g = GroupOf(i);
+    const int c = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (!WordInList(c, "<que><que1>", true)) return;
+    const int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (!InVerbalGroup(v) || !PosCodeIn(GroupOf(v).First, es::FiniteVerbCodes()) ||
+        (Word(GroupOf(v).First).SourceTense != 2 && Word(GroupOf(v).First).SourceTense != 3) ||
+        !LemmaInList(GroupOf(v).Last, ES_LIT("<decir><pensar><creer><saber><prometer><imaginar><suponer><contar>"
+                                             "<explicar><asegurar><avisar><escribir><anunciar><esperar><jurar>")))
+        return;
+    TCustomWypSlowo& verb = Word(g.Last);
+    verb.TargetTense = 3;
+    if (!verb.HasFeature(es::FAspectImperfective) && g.Negation <= 0 &&
+        !LemmaInList(g.Last, ES_LIT("<ser><estar><tener><haber><poder><saber><querer><gustar><existir>")))
+        verb.SetFeature(es::FAspectPerfective);
 }
 
 // A condition of what one plans, or of a day named, is itself to come:

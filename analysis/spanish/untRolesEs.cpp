@@ -482,7 +482,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                           : -1;
         if (IsVerbalGroupFirst(v) && GroupOf(v).VerbForm != 10 && GroupOf(v).PersonNumber == 3 &&
             es::CodeIn(Word(v).PosCode, 81, 179) && !WordInList(v - 1, "<se><le><les>", true) && !personless(v) &&
-            !subjectInClause(v))
+            !subjectInClause(v) && Word(v).SourceTense != 7)
             condition = v;
     }
     // A sentence that opens with a purpose tells the reader what it takes

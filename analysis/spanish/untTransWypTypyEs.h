@@ -328,6 +328,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // clause of time about what is still to come has the perfective future
     // ("cuando termine": gdy skończy).
     void MarkSubjunctiveClauses();
+    void MarkFutureOfThePast(int i);
+    void MarkUnrealCondition(int i, int si);
     // "ser" with a participle tells of what was or will be done with
     // "zostać" and the perfective participle ("fue escrita": została
     // napisana); the present keeps "być" ("es usado": jest używany).

@@ -10052,3 +10052,21 @@ TEST(FreedictBuild, Mine18PersonsDoTheirOwnReflexives) {
                                       {"Juan se mudó a Sevilla.", "Jan przeprowadził się"},
                                       {"Los cambios se guardaron en el disco.", "Zmiany zostały zapisane"}});
 }
+
+// What one asked or told someone to do is "żeby" with the one asked as its
+// subject; what was said to be still to come is the Polish future; a
+// condition that does not hold is "gdyby", the speaker's when no one else
+// is named; what one has not done for a time is the negated present.
+TEST(FreedictBuild, Mine18WishesReportsAndUnrealConditions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi jefe me pidió que terminara el informe.", "żebym zakończył raport"},
+                                      {"Le dije que esperara.", "żeby zaczekał"},
+                                      {"Ana dijo que vendría mañana.", "że przyjdzie jutro"},
+                                      {"Dijo que no podría venir.", "że nie będzie mógł przyjść"},
+                                      {"Si tuviera dinero, compraría una casa.", "Gdybym miał pieniądze, kupiłbym dom"},
+                                      {"Si Juan tuviera dinero, compraría una casa.", "Gdyby Jan miał pieniądze, kupiłby"},
+                                      {"Si tuviéramos coche, iríamos a la playa.", "Gdybyśmy mieli samochód"},
+                                      {"Llevo tres días sin dormir.", "Od trzech dni nie śpię"},
+                                      {"Llevamos dos semanas sin hablar con él.", "nie rozmawiamy z nim"},
+                                      {"Ayer hizo mucho calor.", "Wczoraj było bardzo gorąco"}});
+}
