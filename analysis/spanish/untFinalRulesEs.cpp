@@ -587,6 +587,10 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
         static const std::string tu = Lit("tú", LangSpanish);
         if (Word(head).PosCode == 215)
             g.TargetGender = 1;
+        // "Algo ha fallado": something, nothing and everything are neuter
+        // (coś się nie powiodło, nic się nie stało).
+        else if (IsGroupSingle(head) && WordInList(head, ES_LIT("<algo><nada><todo><esto><eso><aquello>"), true))
+            g.TargetGender = 4;
         else if (WordIs(head, "yo", true))
             g.TargetGender = Settings().EsPodmiotMeski ? 0 : 3;
         else if (WordIs(head, tu, true))

@@ -536,7 +536,8 @@ void TWypowiedzenieEs::ResolvePresentOfWe(int i) {
     if (!CodeSetsMeet(w.Readings.PosCodeSetsByPriority(false, false), presentWe)) return;
     // A present subjunctive after it says now as well: a past would take
     // the past subjunctive ("Esperamos que vengas", mamy nadzieję).
-    static const TCodeSet present = es::CodeRanges({{81, 87}, {101, 106}}), past = es::CodeRanges({{121, 126}});
+    static const TCodeSet present = es::CodeRanges({{81, 87}, {101, 106}}),
+                          past = es::CodeRanges({{111, 116}, {121, 126}});
     bool now = false;
     for (int k = 0; k < words_.WordCount(); ++k) {
         if (k == i) continue;
@@ -557,6 +558,11 @@ void TWypowiedzenieEs::ResolvePresentOfWe(int i) {
     // A state still going on since a time is the present ("Vivimos aquí
     // desde hace diez años": mieszkamy).
     for (int k = 0; k < words_.WordCount() && !now; ++k) now = WordIs(k, "desde hace", true);
+    // With nothing said of the past, what we need, look for, hope or do as
+    // a rule is said now ("Necesitamos ayuda": potrzebujemy pomocy).
+    now = now || LemmaInList(i, ES_LIT("<necesitar><esperar><buscar><hablar><trabajar><vivir><estudiar><usar>"
+                                       "<utilizar><recomendar><preferir><sentir><pensar><desear><amar><ayudar>"
+                                       "<practicar><intentar><considerar><permitir><aceptar><invitar><admitir>"));
     if (!now) return;
     w.SelectReadingByPosSet(presentWe, false);
     Revalue(i);

@@ -10070,3 +10070,15 @@ TEST(FreedictBuild, Mine18WishesReportsAndUnrealConditions) {
                                       {"Llevamos dos semanas sin hablar con él.", "nie rozmawiamy z nim"},
                                       {"Ayer hizo mucho calor.", "Wczoraj było bardzo gorąco"}});
 }
+
+// What we need, look for or hope is said now unless something says the
+// past; something and nothing are neuter subjects.
+TEST(FreedictBuild, Mine18PresentOfWeAndNeuterPronouns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Necesitamos ayuda.", "Potrzebujemy pomocy"},
+                                      {"Buscamos una casa.", "Szukamy domu"},
+                                      {"Ayer trabajamos en casa.", "Wczoraj pracowaliśmy"},
+                                      {"Cuando éramos niños, vivimos en Sevilla.", "mieszkaliśmy w Sewilli"},
+                                      {"Lo sentimos, algo ha fallado.", "Przepraszamy, coś nie powiodło się"},
+                                      {"Algo pasó ayer.", "Coś stało się"}});
+}
