@@ -679,10 +679,15 @@ void TWypowiedzenieEs::SetVerbalNegation(int a) {
     }
     // Rain and thunder have no subject in Polish either: their past is
     // neuter ("Llovió toda la noche": padało całą noc).
-    if (g.PersonNumber == 3 && LemmaInList(g.Last, "<llover><lloviznar><diluviar><tronar><relampaguear>") &&
+    // So is what begins, stops or goes on raining ("Ha dejado de llover":
+    // przestało padać).
+    const int rain = WordInList(g.Last + 1, "<de><a><a5>", true)                             ? g.Last + 2
+                     : Word(g.Last).Text.ends_with(" de") && PosCodeIs(g.Last + 1, 80) ? g.Last + 1
+                                                                                      : g.Last;
+    if (g.PersonNumber == 3 && LemmaInList(rain, "<llover><lloviznar><diluviar><tronar><relampaguear>") &&
         !HasSubjectAround(a)) {
         g.TargetGender = 4;
-        Word(g.Last).ControllerGender = 4;
+        for (int m = g.First; m <= g.Last; ++m) Word(m).ControllerGender = 4;
     }
     // "Ya era tarde": the hour has no subject either (było późno, jest
     // wcześnie); "tarde" and "temprano" are the adverbs there.
@@ -832,6 +837,14 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             w.SetPosCodeAndSelect(33, true);
         if (w.PosCode == 33 && WordInList(i, "<unos><unas>", true) && TargetLang == LangPolish) w.OutputOn = 1;
         if (TargetLang == LangPolish && w.PosCode == 216 && IsGroupFirst(i)) AdjectiveOfElidedNoun(i);
+        // "aproximadamente dos horas", "alrededor de veinte minutos": około
+        // with the genitive.
+        if (TargetLang == LangPolish && WordInList(i, ES_LIT("<aproximadamente><alrededor de><cerca de>"), true) &&
+            IsNominalGroupFirst(i + 1) && Word(i + 1).PosCode == 215 &&
+            !WordInList(i + 1, ES_LIT("<mucho><mucha><muchos><muchas><pocos><pocas><varios><varias>"), true)) {
+            w.FixedText = PL_LIT("około");
+            GroupOf(i + 1).Case = 2;
+        }
         // "unos diez minutos" is about ten: około dziesięciu minut, the
         // numeral and its noun in the genitive "około" governs.
         if (w.PosCode == 216 && TargetLang == LangPolish && WordInList(i, "<unos><unas>", true) && IsGroupFirst(i) &&
