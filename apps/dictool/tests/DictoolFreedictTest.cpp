@@ -9996,6 +9996,7 @@ TEST(FreedictBuild, Mine18WeatherHourAndAmountsHaveNoSubject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Llovió toda la noche.", "Padało całą noc."},
                                {"Ana dijo que llovía.", "Anna powiedziała, że padało."},
+                               {"Ha dejado de llover.", "Przestało padać."},
                                {"Ya era tarde cuando llegamos.", "Już było późno, kiedy przyjechaliśmy."},
                                {"Era temprano.", "Było wcześnie."},
                                {"Juan no sabía que era tarde.", "Jan nie wiedział, że było późno."},
@@ -10010,6 +10011,8 @@ TEST(FreedictBuild, Mine18WeatherHourAndAmountsHaveNoSubject) {
 TEST(FreedictBuild, Mine18AboutANumber) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Esperamos unos diez minutos.", "około dziesięciu minut"},
+                                      {"La reunión durará aproximadamente dos horas.", "około dwóch godzin"},
+                                      {"Esperamos alrededor de veinte minutos.", "około dwudziestu minut"},
                                       {"El viaje dura unas dos horas.", "około dwóch godzin"},
                                       {"Unos cien usuarios usan el programa.", "Około stu użytkowników"},
                                       {"Compré unos libros.", "Kupiłem książki"}});
@@ -10040,6 +10043,7 @@ TEST(FreedictBuild, Mine18OneOfThoseNamedBefore) {
                                       {"No se pueden abrir sin descifrarlos primero.", "najpierw"},
                                       {"Algunos de los archivos están dañados.", "Niektóre z plików"},
                                       {"Ninguno de ellos sabe nadar.", "Żaden z nich nie umie"},
+                                      {"¿Dónde está la parada del autobús?", "przystanek"},
                                       {"Si ninguna opción funciona, reinicie el equipo.", "żadna opcja nie działa"},
                                       {"No tengo ninguna.", "Nie mam żadnej"}});
 }
