@@ -1306,7 +1306,9 @@ void TWypowiedzenieEs::PlacePolishClitics() {
         // "lo" of what was said or done is "to", which may open a clause
         // ("No lo sé": Tego nie wiem).
         if (Word(a).BaseTranslation() == "to") continue;
-        const int before = WordIs(a - 1, "no", true) ? a - 2 : a - 1;
+        int before = WordIs(a - 1, "no", true) ? a - 2 : a - 1;
+        // A silent "se" opens nothing ("Se me cayó el vaso": spadła mi).
+        while (IsWordIndex(before) && WordIs(before, "se", true) && !Word(before).OutputOn) --before;
         if (IsWordIndex(before) && !WordInList(before, "<,><;><:>")) continue;
         int v = a;
         while (IsWordIndex(v) && WordInList(v, clitics, true) && !HasFeature(v, es::FSplitOffWord) && IsGroupSingle(v))

@@ -1691,10 +1691,42 @@ bool TWypowiedzenieEs::MarkPassiveOfTheReader(int a) {
     return true;
 }
 
+// "Se me rompió el móvil": "se" and the clitic of the one it happened to
+// before a third-person verb. The thing after the verb is the subject, the
+// one it happened to a dative, and the verb its own reflexive (zepsuł mi
+// się telefon, skończyło nam się mleko).
+bool TWypowiedzenieEs::MarkHappenedTo(int a) {
+    const TCustomWypGrupa& g = GroupOf(a);
+    const int dative = g.First - 1;
+    const int se = g.First - 2;
+    if (TargetLang != LangPolish || !WordIs(se, "se", true) ||
+        !WordInList(dative, "<me><te><le><nos><os><les>", true) || !PosCodeIn(g.First, es::FiniteVerbCodes()) ||
+        !CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}) ||
+        LemmaInList(g.Last, ES_LIT("<olvidar><ocurrir><dar><hacer><decir><pedir><ofrecer><enviar><mandar>")))
+        return false;
+    const int thing = PassiveThingAfter(a);
+    if (thing < 0) return false;
+    TCustomWypSlowo& verb = Word(g.Last);
+    const int r = verb.Readings.FindSubRecordCode("71", false);
+    if (r < 0) return false;
+    Word(se).OutputOn = 0;
+    GroupOf(dative).SetType(16);
+    GroupOf(dative).Case = 3;
+    verb.SetFeature(es::FReflexive);
+    if (r != 0) {
+        verb.Readings.Get(0).Priority = '2';
+        verb.SelectReading(r, true);
+        verb.Readings.Get(0).Priority = 'd';
+    }
+    MakePassiveSubject(a, thing);
+    return true;
+}
+
 void TWypowiedzenieEs::MarkReflexive(int a) {
     const std::string_view clitics = "<me><te><se><nos><os>";
     const TCustomWypGrupa& g = GroupOf(a);
     if (MarkPassiveOfTheReader(a)) return;
+    if (MarkHappenedTo(a)) return;
     int b = -1;
     if (WordInList(g.First - 1, clitics, true)) {
         b = g.First - 1;

@@ -227,6 +227,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // Reflexive clitics
     void MarkReflexives();
     void MarkReflexive(int i);
+    bool MarkHappenedTo(int a);
     bool PassiveSubjectsAfter(int a, bool check);
     // Whether "se" before the verbal group at a, whose verb has a reflexive
     // sub-record in reading r, is rather the passive one: the reflexive

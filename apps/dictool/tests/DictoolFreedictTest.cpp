@@ -10086,3 +10086,13 @@ TEST(FreedictBuild, Mine18PresentOfWeAndNeuterPronouns) {
                                       {"Lo sentimos, algo ha fallado.", "Przepraszamy, coś nie powiodło się"},
                                       {"Algo pasó ayer.", "Coś stało się"}});
 }
+
+// "se" with the clitic of the one a thing happened to: the thing is the
+// subject, the person a dative after the verb, the verb its own reflexive.
+TEST(FreedictBuild, Mine18WhatHappenedToSomeone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Se le rompió el coche.", "Zepsuł mu się samochód"},
+                                      {"Se me perdieron las llaves.", "Zgubiły mi się klucze"},
+                                      {"Se me ha roto el ordenador.", "Zepsuł mi się komputer"},
+                                      {"Se me olvidó llamar a mi madre.", "Zapomniałem zadzwonić"}});
+}
