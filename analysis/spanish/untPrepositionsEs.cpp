@@ -455,13 +455,22 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             Word(a + 1).TargetTense = 9;
             Word(a + 1).TargetCase = 6;
         }
-    } else if (WordInList(a, ES_LIT("<antes de><después de><sin><con el fin de>"), true)) {
+    } else if (WordInList(a, ES_LIT("<antes de><después de><sin><con el fin de><gracias por><muchas gracias por>"
+                                    "<perdón por><perdona por><perdone por><disculpa por><disculpe por>"),
+                          true)) {
+        // "Gracias por venir": dziękuję za przyjście, the doing thanked
+        // for or excused named by its verbal noun.
         if (infinitive(a + 1)) {
             TCustomWypSlowo& target = verbalNoun(a + 1);
             target.TargetTense = 9;
             std::string element;
             int caseNo = 0;
             if (w.GovernmentFor(element, caseNo) && caseNo > 0) target.TargetCase = caseNo;
+            // The one thanked for helping is the speaker, whom Polish leaves
+            // unsaid: "gracias por ayudarme", dziękuję za pomoc.
+            if (WordInList(a, ES_LIT("<gracias por><muchas gracias por>"), true) &&
+                HasFeature(a + 2, es::FSplitOffWord) && WordInList(a + 2, "<me><nos>", true))
+                Word(a + 2).OutputOn = 0;
         }
     } else if (WordIs(a, "tras", true)) {
         // After doing something: "po" and the verbal noun ("tras activar el

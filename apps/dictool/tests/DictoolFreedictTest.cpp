@@ -10096,3 +10096,14 @@ TEST(FreedictBuild, Mine18WhatHappenedToSomeone) {
                                       {"Se me ha roto el ordenador.", "Zepsuł mi się komputer"},
                                       {"Se me olvidó llamar a mi madre.", "Zapomniałem zadzwonić"}});
 }
+
+// What one thanks or apologises for doing is its verbal noun after "za";
+// the speaker helped or invited goes unsaid. The staff is a noun after its
+// article.
+TEST(FreedictBuild, Mine18ThanksForDoing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Gracias por venir.", "Dziękuję za przyjście"},
+                                      {"Gracias por invitarme a la cena.", "Dziękuję za zaproszenie"},
+                                      {"Perdón por llegar tarde.", "Przepraszam za spóźnienie"},
+                                      {"El personal del hotel era muy amable.", "Personel hotelu"}});
+}
