@@ -792,6 +792,19 @@ void TWypowiedzenieEs::CloseRelativeClauses() {
 
 void TWypowiedzenieEs::ApplyFinalRules() {
     CloseRelativeClauses();
+    // Polish sets no comma after an adverb that opens the sentence
+    // ("Primero, corta…": Najpierw pokrój; "De manera predeterminada, …":
+    // Domyślnie …); a word said on its own ("Sí, …", "Bueno, …") keeps it.
+    if (TargetLang == LangPolish && words_.WordCount() >= 3 && WordIs(1, ",", true) && Word(0).PosCode == 250 &&
+        Word(0).OutputOn && !WordInList(0, ES_LIT("<sí><no><bueno><vale><claro><bien><vaya><hola><adiós><oye><mira>"
+                                                  "<gracias><perdón><vamos><venga><ojalá><además><sin embargo><por ejemplo>"),
+                                        true)) {
+        // Only before the clause it opens, not between two phrases ("De
+        // derecha a izquierda, de abajo a arriba").
+        bool clause = false;
+        for (int k = 2; k < words_.WordCount() && !clause; ++k) clause = InVerbalGroup(k);
+        if (clause) Word(1).OutputOn = 0;
+    }
     // A phrase that ends in the Polish conjunction ("asegúrese de que":
     // upewnij się że) takes the comma before it as the conjunction alone
     // does: upewnij się, że.

@@ -225,6 +225,10 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
                !HasSubjectAround(v);
     };
     int first = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    // "Primero, corta las patatas": the step's order said first.
+    if (WordInList(0, ES_LIT("<primero><después><luego><finalmente><por último><a continuación><entonces>"), true) &&
+        WordIs(1, ",", true))
+        first = SkipListWords(2, es::NoAndClitics, TSearchDirection::Forward);
     // "Cuando llegues a casa, cierra la puerta": a clause of time or
     // condition spoken to "tú" opens the sentence, the command follows its
     // comma.

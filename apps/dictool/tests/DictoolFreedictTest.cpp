@@ -10107,3 +10107,15 @@ TEST(FreedictBuild, Mine18ThanksForDoing) {
                                       {"Perdón por llegar tarde.", "Przepraszam za spóźnienie"},
                                       {"El personal del hotel era muy amable.", "Personel hotelu"}});
 }
+
+// An adverb that opens the sentence takes no comma in Polish, and the
+// command after a step's order is the listener's; "por ejemplo", a word
+// said on its own and a phrase before another phrase keep theirs.
+TEST(FreedictBuild, Mine18NoCommaAfterAnOpeningAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Primero, corta las patatas en trozos pequeños.", "Najpierw pokrój ziemniaki na małe kawałki."},
+                               {"Normalmente, el programa guarda el archivo.", "Zwykle program zapisuje plik."},
+                               {"A continuación, pulse Aceptar.", "Następnie kliknij OK."},
+                               {"Por ejemplo, pulse Aceptar.", "Na przykład, kliknij OK."}});
+    ExpectSpanishTranslationsContain({{"De izquierda a derecha, de arriba a abajo", "Od lewej do prawej,"}});
+}
