@@ -10117,5 +10117,5 @@ TEST(FreedictBuild, Mine18NoCommaAfterAnOpeningAdverb) {
                                {"Normalmente, el programa guarda el archivo.", "Zwykle program zapisuje plik."},
                                {"A continuación, pulse Aceptar.", "Następnie kliknij OK."},
                                {"Por ejemplo, pulse Aceptar.", "Na przykład, kliknij OK."}});
-    ExpectSpanishTranslationsContain({{"De izquierda a derecha, de arriba a abajo", "Od lewej do prawej,"}});
+    ExpectSpanishTranslationsContain({{"De lunes a viernes, de nueve a cinco", "Od poniedziałku do piątku,"}});
 }
