@@ -10119,3 +10119,13 @@ TEST(FreedictBuild, Mine18NoCommaAfterAnOpeningAdverb) {
                                {"Por ejemplo, pulse Aceptar.", "Na przykład, kliknij OK."}});
     ExpectSpanishTranslationsContain({{"De lunes a viernes, de nueve a cinco", "Od poniedziałku do piątku,"}});
 }
+
+// Spanish sets the comma after an adverb that opens the sentence before
+// its clause, which Polish leaves out.
+TEST(FreedictBuild, Mine18SpanishCommaAfterAnOpeningAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Następnie wybierz plik.", "A continuación, selecciona"},
+                                     {"Zwykle wstaję o siódmej.", "Normalmente, me levanto"},
+                                     {"Najpierw pokrój cebulę.", "Primero, corta"}});
+    ExpectPolishTranslationsLack({{"Domyślnie.", ","}});
+}
