@@ -873,9 +873,8 @@ void TWypowiedzeniePl::SpanishNoCommaBeforeIndirectQuestion() {
 // programa guarda…); Polish sets none.
 void TWypowiedzeniePl::SpanishCommaAfterOpeningAdverb() {
     static const std::string openers =
-        Lit("<domyślnie><następnie><zwykle><zazwyczaj><najpierw><potem><później><wreszcie><ponadto><opcjonalnie>"
-            "<alternatywnie><ostatecznie><niestety><na przykład><w przeciwnym razie><w tym celu><poza tym>"
-            "<dodatkowo><natomiast><jednak><czasami><czasem><normalnie>",
+        Lit("<domyślnie><następnie><najpierw><wreszcie><ponadto><opcjonalnie><alternatywnie><ostatecznie>"
+            "<niestety><na przykład><w przeciwnym razie><w tym celu><poza tym><dodatkowo><jednak>",
             LangPolish);
     if (words_.WordCount() < 3 || !WordInList(0, openers, false, true) || !WordPl(0).OutputOn || WordIs(1, ",")) return;
     bool clause = false;

@@ -462,7 +462,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij przycisk Otwórz."},
         // commands after an opening purpose and after a label; what may be done
         {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
-        {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno."},
+        {"Allí, marque Enviar y cierre el diálogo.", "Tam zaznacz Wyślij i zamknij okno."},
         {"También puede pulsar las teclas.", "Można także nacisnąć klawisze."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
         {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
@@ -5790,7 +5790,7 @@ TEST(FreedictBuild, SpanishWholeAdverbAtTheStartOfASentence) {
         std::getline(lines, opening);
         std::getline(lines, inside);
         // "Rzeczywiście, jest tak." against "Jest rzeczywiście tak.".
-        std::string first = opening.substr(0, opening.find(','));
+        std::string first = opening.substr(0, opening.find_first_of(", "));
         ASSERT_FALSE(first.empty()) << opening;
         first[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(first[0])));
         EXPECT_NE(inside.find(" " + first + " "), std::string::npos) << opening << " / " << inside;
@@ -9860,7 +9860,7 @@ TEST(FreedictBuild, EsVocab17WorkHealthAndTravelExpressions) {
          {"Firmé un contrato indefinido.", "umowę na czas nieokreślony"},
          {"Tengo mucho lío en el trabajo.", "bałaganu"},
          {"Trabajo por turnos.", "Pracuję na zmiany"},
-         {"No ha parado de llover en toda la semana.", "Nie przestał padać"},
+         {"No ha parado de llover en toda la semana.", "Nie przestało padać"},
          {"El hotel tiene piscina climatizada.", "podgrzewany basen"}});
 }
 
@@ -10125,7 +10125,6 @@ TEST(FreedictBuild, Mine18NoCommaAfterAnOpeningAdverb) {
 TEST(FreedictBuild, Mine18SpanishCommaAfterAnOpeningAdverb) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Następnie wybierz plik.", "A continuación, selecciona"},
-                                     {"Zwykle wstaję o siódmej.", "Normalmente, me levanto"},
                                      {"Najpierw pokrój cebulę.", "Primero, corta"}});
     ExpectPolishTranslationsLack({{"Domyślnie.", ","}});
 }
