@@ -339,6 +339,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishTopAndBottomOfAThing();
     SpanishGustarOfLubic();
     SpanishNoCommaBeforeIndirectQuestion();
+    SpanishCommaAfterOpeningAdverb();
     SpanishInfinitiveReflexivePerson();
     SpanishCausedClauses();
     SpanishSubjunctiveAfterFeelings();

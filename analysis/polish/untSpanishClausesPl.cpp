@@ -874,6 +874,20 @@ void TWypowiedzeniePl::SpanishNoCommaBeforeIndirectQuestion() {
     }
 }
 
+// Spanish sets a comma after an adverb that opens the sentence before its
+// clause ("Domyślnie program zapisuje…": De manera predeterminada, el
+// programa guarda…); Polish sets none.
+void TWypowiedzeniePl::SpanishCommaAfterOpeningAdverb() {
+    static const std::string openers =
+        Lit("<domyślnie><następnie><najpierw><wreszcie><ponadto><opcjonalnie><alternatywnie><ostatecznie>"
+            "<niestety><na przykład><w przeciwnym razie><w tym celu><poza tym><dodatkowo><jednak>",
+            LangPolish);
+    if (words_.WordCount() < 3 || !WordInList(0, openers, false, true) || !WordPl(0).OutputOn || WordIs(1, ",")) return;
+    bool clause = false;
+    for (int k = 1; k < words_.WordCount() && !clause; ++k) clause = PosCodeIn(k, FiniteVerbCodes()) || InVerbalGroup(k);
+    if (clause) WordPl(0).SuffixList.push_back(",");
+}
+
 // "Możesz usiąść", "Chcę się umyć": the Spanish infinitive's own "se"
 // follows the person of the verb before it ("puedes sentarte", "quiero
 // lavarme").

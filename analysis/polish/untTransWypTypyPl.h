@@ -287,6 +287,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishMiecBeforeInfinitive();
     void SpanishGustarOfLubic();
     void SpanishNoCommaBeforeIndirectQuestion();
+    void SpanishCommaAfterOpeningAdverb();
     void SpanishInfinitiveReflexivePerson();
     void SpanishCausedClauses();
     // Everyday constructions toward Spanish: the subjunctive after hope,

@@ -582,6 +582,14 @@ void TWypowiedzenieEs::MarkSpeakerOfNarrative() {
     std::vector<int> verbs;
     bool speaker = false, other = false, wasSomeone = false;
     for (int k = 0; k < n; ++k) {
+        // "Mi padre vivía en Madrid cuando era joven": the speaker's "mi"
+        // in a person's subject names that person as the one the story is
+        // about, not the speaker (był młody).
+        if (WordInList(k, "<mi><mis>", true) && InNominalGroup(k) && GroupOf(k).IsSubjectLike() &&
+            GroupHeadIndex(k) > k && NamesPerson(GroupHeadIndex(k))) {
+            other = true;
+            continue;
+        }
         if (WordInList(k, ES_LIT("<yo><me><mi><mis><conmigo><mío><mía><míos><mías>"), true)) speaker = true;
         if (WordInList(k, ES_LIT("<él><ella><ellos><ellas><usted><su><sus><se><le><les>"), true) ||
             HasFeature(k, es::FFirstName))
@@ -850,6 +858,29 @@ void TWypowiedzenieEs::MarkTimeSpentDoing(int i) {
         Word(i).FixedText = Lit(be[person - 1], LangPolish);
         for (int k = i + 1; k <= t; ++k) Word(k).OutputOn = 0;
         Word(last).SuffixList.push_back(PL_LIT(" od ") + LengthOfTimeGenitive(text));
+        return;
+    }
+    // "Llevo tres días sin dormir": what one has not done for a time is
+    // the negated present, od trzech dni nie śpię.
+    if (WordIs(v, "sin", true) && IsVerbalGroupFirst(v + 1) && PosCodeIs(v + 1, 80) && person >= 1 && person <= 6 &&
+        GroupOf(i).Last == i) {
+        Word(i).FixedText = PL_LIT("od ") + LengthOfTimeGenitive(text);
+        for (int k = i + 1; k <= v; ++k) Word(k).OutputOn = 0;
+        TCustomWypGrupa& g = GroupOf(v + 1);
+        g.VerbForm = 1;
+        g.PersonNumber = person;
+        g.BeforeTexts.push_back("nie ");
+        // "sin" made it a verbal noun; it is the verb again.
+        for (int k = g.First; k <= g.Last; ++k) {
+            Word(k).TargetTense = -1;
+            Word(k).TargetCase = 0;
+            Word(k).SourceTense = 1;
+            Word(k).SourcePerson = person;
+            // What has not been going on is no single act: nie śpię,
+            // nie rozmawiamy.
+            Word(k).ClearFeature(es::FAspectPerfective);
+            Word(k).SetFeature(es::FAspectImperfective);
+        }
         return;
     }
     if (!IsWordIndex(v) || !InVerbalGroup(v) || GroupOf(v).VerbForm != 25 || !IsVerbalGroupFirst(v)) return;

@@ -22,14 +22,22 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
     if (TargetLang != LangPolish) return;
     static const std::string wishes = Lit(
         "<querer><desear><pedir><permitir><dejar><necesitar><preferir><recomendar><sugerir><aconsejar><exigir>"
-        "<ordenar><mandar><rogar><evitar><conseguir><lograr><procurar><impedir>",
+        "<ordenar><mandar><rogar><evitar><conseguir><lograr><procurar><impedir><decir>",
         LangSpanish);
     static const std::string times =
         Lit("<cuando><hasta que><antes de que><en cuanto><tan pronto como><una vez que><después de que>"
             "<la primera vez que><la próxima vez que><la siguiente vez que><cada vez que>",
             LangSpanish);
     for (int i = 0; i < words_.WordCount(); ++i) {
-        if (!IsVerbalGroupFirst(i) || Word(i).SourceTense != 6 || !PosCodeIn(i, es::FiniteVerbCodes())) continue;
+        // The past subjunctive ("me pidió que terminara") is wished and
+        // aimed at as the present one is.
+        const bool past = Word(i).SourceTense == 7;
+        if (IsVerbalGroupFirst(i) && Word(i).SourceTense == 5 && PosCodeIn(i, es::FiniteVerbCodes())) {
+            MarkFutureOfThePast(i);
+            continue;
+        }
+        if (!IsVerbalGroupFirst(i) || (Word(i).SourceTense != 6 && !past) || !PosCodeIn(i, es::FiniteVerbCodes()))
+            continue;
         TCustomWypGrupa& g = GroupOf(i);
         // The conjunction, past "no", the clitics and a subject before the verb.
         int c = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
@@ -51,9 +59,25 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
                    WordInList(v, wishPhrases, true);
         }
         TCustomWypSlowo& verb = Word(g.Last);
+        if (past && WordIs(c, "si", true)) {
+            MarkUnrealCondition(i, c);
+            continue;
+        }
+        if (past && !purpose && !wish) continue;
         if (purpose || wish) {
             static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
-            const int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
+            int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
+            // "Me pidió que terminara": the one asked does it, and the
+            // form is the first person's too (żebym skończył).
+            if (wish && person == 3 && PersonSetOf(i, true).Has(1)) {
+                const int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics,
+                                            TSearchDirection::Backward);
+                if (InVerbalGroup(v) && WordIs(GroupOf(v).First - 1, "me", true)) {
+                    person = 1;
+                    g.PersonNumber = 1;
+                    for (int m = g.First; m <= g.Last; ++m) Word(m).SourcePerson = 1;
+                }
+            }
             const std::string conjunction = std::string(purpose ? "aby" : "żeby") + endings[person];
             Word(c).RestrictTranslations(Lit(conjunction.c_str(), LangPolish), false);
             verb.TargetTense = 2;
@@ -90,6 +114,57 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
             if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
         }
     }
+}
+
+// "Si tuviera tiempo, iría": a condition that does not hold is "gdyby"
+// with the past form (gdybym miał czas, poszedłbym). With no subject and
+// no one else named, "tuviera" and "iría" are the speaker's.
+void TWypowiedzenieEs::MarkUnrealCondition(int i, int si) {
+    TCustomWypGrupa& g = GroupOf(i);
+    const int n = words_.WordCount();
+    bool named = false;
+    for (int k = 0; k < n && !named; ++k)
+        named = (InNominalGroup(k) && GroupOf(k).IsSubjectLike() && !WordIs(GroupHeadIndex(k), "yo", true)) ||
+                HasFeature(k, es::FFirstName) ||
+                WordInList(k, ES_LIT("<él><ella><ellos><ellas><usted><ustedes><su><sus><le><les>"), true);
+    const auto speakers = [&](int v) {
+        if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !PersonSetOf(v, true).Has(1)) return;
+        GroupOf(v).PersonNumber = 1;
+        for (int m = GroupOf(v).First; m <= GroupOf(v).Last; ++m) Word(m).SourcePerson = 1;
+    };
+    const bool yo = WordIs(SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward), "yo", true);
+    if (!named || yo) {
+        speakers(i);
+        // The conditional of the clause it opens or closes.
+        for (int v = 0; v < n; ++v)
+            if (v != i && IsVerbalGroupFirst(v) && Word(v).SourceTense == 5) speakers(v);
+    }
+    static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
+    const int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
+    Word(si).RestrictTranslations(Lit((std::string("gdyby") + endings[person]).c_str(), LangPolish), false);
+    TCustomWypSlowo& verb = Word(g.Last);
+    verb.TargetTense = 2;
+    verb.TargetPerson = person <= 3 ? 3 : 6;
+}
+
+// "Ana dijo que vendría mañana": what was said, thought or known then to
+// be still to come is the Polish future (powiedziała, że przyjdzie), not
+// a condition.
+void TWypowiedzenieEs::MarkFutureOfThePast(int i) {
+    TCustomWypGrupa& g = GroupOf(i);
+    const int c = SkipListWords(g.First - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (!WordInList(c, "<que><que1>", true)) return;
+    const int v = SkipListWords(WordIs(c - 1, ",") ? c - 2 : c - 1, es::NoAndClitics, TSearchDirection::Backward);
+    if (!InVerbalGroup(v) || !PosCodeIn(GroupOf(v).First, es::FiniteVerbCodes()) ||
+        (Word(GroupOf(v).First).SourceTense != 2 && Word(GroupOf(v).First).SourceTense != 3) ||
+        !LemmaInList(GroupOf(v).Last, ES_LIT("<decir><pensar><creer><saber><prometer><imaginar><suponer><contar>"
+                                             "<explicar><asegurar><avisar><escribir><anunciar><esperar><jurar>")))
+        return;
+    TCustomWypSlowo& verb = Word(g.Last);
+    verb.TargetTense = 3;
+    if (!verb.HasFeature(es::FAspectImperfective) && g.Negation <= 0 &&
+        !LemmaInList(g.Last, ES_LIT("<ser><estar><tener><haber><poder><saber><querer><gustar><existir>")))
+        verb.SetFeature(es::FAspectPerfective);
 }
 
 // A condition of what one plans, or of a day named, is itself to come:
@@ -512,6 +587,10 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
         static const std::string tu = Lit("tú", LangSpanish);
         if (Word(head).PosCode == 215)
             g.TargetGender = 1;
+        // "Algo ha fallado": something, nothing and everything are neuter
+        // (coś się nie powiodło, nic się nie stało).
+        else if (IsGroupSingle(head) && WordInList(head, ES_LIT("<algo><nada><todo><esto><eso><aquello>"), true))
+            g.TargetGender = 4;
         else if (WordIs(head, "yo", true))
             g.TargetGender = Settings().EsPodmiotMeski ? 0 : 3;
         else if (WordIs(head, tu, true))
@@ -548,6 +627,32 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
     }
 }
 
+// "Este libro es mejor que el anterior": an article and adjectives with no
+// noun stand for the noun said before, of their gender and number, and
+// Polish gives them that noun's gender (niż poprzednia: książka).
+void TWypowiedzenieEs::AdjectiveOfElidedNoun(int a) {
+    if (!InNominalGroup(a) || !WordInList(a, "<el><la><los><las>", true)) return;
+    TCustomWypGrupa& g = GroupOf(a);
+    if (g.Last == a) return;
+    for (int k = a + 1; k <= g.Last; ++k)
+        if (!es::CodeIn(Word(k).PosCode, 51, 69) || PosCodeIn(k, es::NounCodes())) return;
+    const int gender = WordInList(a, "<la><las>", true) ? 2 : 1;
+    // "el primero de ellos" is one of several.
+    const bool ofThem = WordInList(g.Last + 1, "<de><de1>", true) && WordInList(g.Last + 2, ES_LIT("<ellos><ellas>"), true);
+    const int number = WordInList(a, "<los><las>", true) || ofThem ? 2 : 1;
+    // One of several ("Compré dos libros y leí el primero") may stand for
+    // a plural noun.
+    for (const bool sameNumber : {true, false})
+        for (int k = a - 1; k >= 0 && k >= a - 30; --k) {
+            if (!InNominalGroup(k) || GroupHeadIndex(k) != k || !PosCodeIn(k, es::NounCodes())) continue;
+            TCustomWypSlowo& n = Word(k);
+            if (n.SourceGender != gender || (sameNumber && n.SourceNumber != number)) continue;
+            const int polish = n.Unknown ? -1 : n.TargetGenderOfSenses();
+            if (polish >= 0 && n.TargetNumberOfSenses() != 2) g.TargetGender = polish;
+            return;
+        }
+}
+
 void TWypowiedzenieEs::SetVerbalNegation(int a) {
     if (TargetLang != LangPolish || !IsWordIndex(a)) return;
     TCustomWypGrupa& g = GroupOf(a);
@@ -561,6 +666,48 @@ void TWypowiedzenieEs::SetVerbalNegation(int a) {
         return;
     }
     if (g.PersonNumber != 3 && g.SecondTargetGender < 0) g.TargetGender = 0;
+    // "…, así que cenamos en casa": we and you of a plural verb with no
+    // subject are people, men or mixed unless said to be women ("Estábamos
+    // cansadas": byłyśmy zmęczone); never of the gender of a thing named in
+    // another clause.
+    if ((g.PersonNumber == 4 || g.PersonNumber == 5) && !HasSubjectAround(a)) {
+        const int k = SkipAdverbs(g.Last + 1, TSearchDirection::Forward);
+        const bool women = LemmaInList(g.Last, "<ser><estar><sentirse><quedarse>") && InNominalGroup(k) &&
+                           GroupOf(k).Gender == 2 && GroupOf(k).Number == 2;
+        for (int m = g.First; m <= g.Last; ++m)
+            if (Word(m).ControllerGender < 0) Word(m).ControllerGender = women ? 3 : 0;
+    }
+    // Rain and thunder have no subject in Polish either: their past is
+    // neuter ("Llovió toda la noche": padało całą noc).
+    // So is what begins, stops or goes on raining ("Ha dejado de llover":
+    // przestało padać).
+    const int rain = WordInList(g.Last + 1, "<de><a><a5>", true)                             ? g.Last + 2
+                     : Word(g.Last).Text.ends_with(" de") && PosCodeIs(g.Last + 1, 80) ? g.Last + 1
+                                                                                      : g.Last;
+    if (g.PersonNumber == 3 && LemmaInList(rain, "<llover><lloviznar><diluviar><tronar><relampaguear>") &&
+        !HasSubjectAround(a)) {
+        g.TargetGender = 4;
+        for (int m = g.First; m <= g.Last; ++m) Word(m).ControllerGender = 4;
+    }
+    // "Ya era tarde": the hour has no subject either (było późno, jest
+    // wcześnie); "tarde" and "temprano" are the adverbs there.
+    if (g.PersonNumber == 3 && g.First == g.Last && LemmaMatches(a, "ser")) {
+        const int k = SkipListWords(a + 1, ES_LIT("<muy><ya><demasiado><bastante><tan>"), TSearchDirection::Forward);
+        const int before = SkipListWords(a - 1, ES_LIT("<ya><no><todavía><aún>"), TSearchDirection::Backward);
+        const bool subjectBefore = InNominalGroup(before) && GroupOf(before).IsSubjectLike() &&
+                                   !WordInList(before, "<que><que1><que2><que3><que4>", true);
+        const bool more = IsWordIndex(k + 1) && InNominalGroup(k + 1) && !SameGroup(k, k + 1);
+        if (WordInList(k, "<tarde><temprano><pronto><demasiado tarde>", true) && !subjectBefore && !more &&
+            (!InNominalGroup(k) || IsGroupSingle(k))) {
+            g.TargetGender = 4;
+            Word(a).ControllerGender = 4;
+            std::erase(Word(a).SuffixList, std::string(" to"));
+            Word(k).RestrictTranslations(WordIs(k, "tarde", true)               ? PL_LIT("późno *250")
+                                         : WordIs(k, "demasiado tarde", true) ? PL_LIT("za późno *250")
+                                                                              : PL_LIT("wcześnie *250"),
+                                         false);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -645,6 +792,19 @@ void TWypowiedzenieEs::CloseRelativeClauses() {
 
 void TWypowiedzenieEs::ApplyFinalRules() {
     CloseRelativeClauses();
+    // Polish sets no comma after an adverb that opens the sentence
+    // ("Primero, corta…": Najpierw pokrój; "De manera predeterminada, …":
+    // Domyślnie …); a word said on its own ("Sí, …", "Bueno, …") keeps it.
+    if (TargetLang == LangPolish && words_.WordCount() >= 3 && WordIs(1, ",", true) && Word(0).PosCode == 250 &&
+        Word(0).OutputOn && !WordInList(0, ES_LIT("<sí><no><bueno><vale><claro><bien><vaya><hola><adiós><oye><mira>"
+                                                  "<gracias><perdón><vamos><venga><ojalá><además><sin embargo><por ejemplo>"),
+                                        true)) {
+        // Only before the clause it opens, not between two phrases ("De
+        // derecha a izquierda, de abajo a arriba").
+        bool clause = false;
+        for (int k = 2; k < words_.WordCount() && !clause; ++k) clause = InVerbalGroup(k);
+        if (clause) Word(1).OutputOn = 0;
+    }
     // A phrase that ends in the Polish conjunction ("asegúrese de que":
     // upewnij się że) takes the comma before it as the conjunction alone
     // does: upewnij się, że.
@@ -689,6 +849,25 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             LemmaInList(i + 1, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><metro><kilómetro><página>")))
             w.SetPosCodeAndSelect(33, true);
         if (w.PosCode == 33 && WordInList(i, "<unos><unas>", true) && TargetLang == LangPolish) w.OutputOn = 1;
+        if (TargetLang == LangPolish && w.PosCode == 216 && IsGroupFirst(i)) AdjectiveOfElidedNoun(i);
+        // "aproximadamente dos horas", "alrededor de veinte minutos": około
+        // with the genitive.
+        if (TargetLang == LangPolish && WordInList(i, ES_LIT("<aproximadamente><alrededor de><cerca de>"), true) &&
+            IsNominalGroupFirst(i + 1) && Word(i + 1).PosCode == 215 &&
+            !WordInList(i + 1, ES_LIT("<mucho><mucha><muchos><muchas><pocos><pocas><varios><varias>"), true)) {
+            w.FixedText = PL_LIT("około");
+            GroupOf(i + 1).Case = 2;
+        }
+        // "unos diez minutos" is about ten: około dziesięciu minut, the
+        // numeral and its noun in the genitive "około" governs.
+        if (w.PosCode == 216 && TargetLang == LangPolish && WordInList(i, "<unos><unas>", true) && IsGroupFirst(i) &&
+            InNominalGroup(i) && SameGroup(i, i + 1) && Word(i + 1).PosCode == 215 &&
+            !WordInList(i + 1, ES_LIT("<mucho><mucha><muchos><muchas><pocos><pocas><varios><varias>"), true) &&
+            !InPrepositionalGroup(i)) {
+            w.OutputOn = 1;
+            w.FixedText = PL_LIT("około");
+            GroupOf(i).Case = 2;
+        }
         // A numeral before "mil" or "millones" counts those, whatever the
         // group counts: "dos mil personas", dwa tysiące osób (not dwie).
         if (TargetLang == LangPolish && w.PosCode == 215 && SameGroup(i, i + 1) &&
@@ -1140,7 +1319,9 @@ void TWypowiedzenieEs::PlacePolishClitics() {
         // "lo" of what was said or done is "to", which may open a clause
         // ("No lo sé": Tego nie wiem).
         if (Word(a).BaseTranslation() == "to") continue;
-        const int before = WordIs(a - 1, "no", true) ? a - 2 : a - 1;
+        int before = WordIs(a - 1, "no", true) ? a - 2 : a - 1;
+        // A silent "se" opens nothing ("Se me cayó el vaso": spadła mi).
+        while (IsWordIndex(before) && WordIs(before, "se", true) && !Word(before).OutputOn) --before;
         if (IsWordIndex(before) && !WordInList(before, "<,><;><:>")) continue;
         int v = a;
         while (IsWordIndex(v) && WordInList(v, clitics, true) && !HasFeature(v, es::FSplitOffWord) && IsGroupSingle(v))

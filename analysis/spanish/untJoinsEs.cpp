@@ -205,6 +205,11 @@ void TWypowiedzenieEs::JoinLemmaPhrases() {
         if (PosCodeIn(i + 1, es::NounCodes()) && LemmaMatches(i, "tener") &&
             WordIs(SkipListWords(i - 1, es::CliticList, TSearchDirection::Backward), "no", true))
             continue;
+        // "la parada del autobús": after an article a participle form that
+        // is also a noun is the noun, no verb's phrase ("parar de").
+        if (es::CodeIn(w.PosCode, 191, 198) && WordInList(i - 1, "<el><la><los><las><un><una>", true) &&
+            w.Readings.HasPosCodeIn(es::NounCodes()))
+            continue;
         if (JoinPhraseAt(i, true, w.PosCode) < 0 &&
             (!es::CodeIn(w.PosCode, 80, 198) || JoinPhraseAcrossClitics(i) < 0))
             continue;

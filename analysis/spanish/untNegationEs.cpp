@@ -26,7 +26,7 @@ void TWypowiedzenieEs::ResolveNegationAndQue() {
     // "ningun" and "nosostras" are how the lists have always spelled them;
     // "ningún" and "nosotras" are the words.
     static const std::string negatives =
-        Lit("<jamás><ningun><ningún><ningunos><nunca><nada><nadie><nunca jamás><nunca más><en ninguna parte>",
+        Lit("<jamás><ningun><ningún><ninguno><ninguna><ningunos><ningunas><nunca><nada><nadie><nunca jamás><nunca más><en ninguna parte>",
             LangSpanish);
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (WordIs(i, "no", true))

@@ -155,6 +155,14 @@ bool TWypowiedzenieEs::TargetMarksPerson(int i) {
     return code.find_first_of("io") != std::string::npos;
 }
 
+bool TWypowiedzenieEs::NamesPerson(int i) {
+    if (!IsWordIndex(i)) return false;
+    if (HasFeature(i, es::FFirstName) || TargetMarksPerson(i)) return true;
+    // Polish declines women like things: their nouns are named here.
+    return LemmaInList(i, ES_LIT("<madre><hija><hermana><abuela><tía><prima><sobrina><nieta><esposa><mujer><novia>"
+                                 "<amiga><vecina><compañera><jefa><profesora><niña><chica><señora>"));
+}
+
 bool TWypowiedzenieEs::GroupHasNounOrPronoun(int i) {
     if (!InNominalGroup(i)) return false;
     const TCustomWypGrupa& g = GroupOf(i);

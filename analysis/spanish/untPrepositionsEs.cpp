@@ -224,6 +224,16 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                    WordInList(a - 1, ES_LIT("<uno><una><ninguna><ningun><ningún><ningunas><ningunos>"), true)) {
             // "ningun" is how the list has always spelled it; "ningún" is the word.
             key = "de6";
+        } else if (InNominalGroup(a - 1) && IsGroupLast(a - 1) &&
+                   WordInList(a - 1, ES_LIT("<primero><primera><último><última><segundo><segunda><alguno><alguna>"
+                                            "<algunos><algunas><ninguno><muchos><muchas><varios><varias>"),
+                              true) &&
+                   WordInList(a + 1, ES_LIT("<ellos><ellas><nosotros><vosotros><los><las><estos><estas><esos><esas>"
+                                            "<mis><tus><sus>"),
+                              true)) {
+            // One or some of several: "el primero de ellos", pierwszy z
+            // nich; "algunos de los archivos", niektóre z plików.
+            key = "de6";
         } else if (WordIs(a - 2, "a1") && IsNominalGroupFirst(a - 2) && IsNominalGroupLast(a - 1) &&
                    WordInList(a - 1, "<uno><una>", true)) {
             key = "de6";
@@ -445,13 +455,22 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             Word(a + 1).TargetTense = 9;
             Word(a + 1).TargetCase = 6;
         }
-    } else if (WordInList(a, ES_LIT("<antes de><después de><sin><con el fin de>"), true)) {
+    } else if (WordInList(a, ES_LIT("<antes de><después de><sin><con el fin de><gracias por><muchas gracias por>"
+                                    "<perdón por><perdona por><perdone por><disculpa por><disculpe por>"),
+                          true)) {
+        // "Gracias por venir": dziękuję za przyjście, the doing thanked
+        // for or excused named by its verbal noun.
         if (infinitive(a + 1)) {
             TCustomWypSlowo& target = verbalNoun(a + 1);
             target.TargetTense = 9;
             std::string element;
             int caseNo = 0;
             if (w.GovernmentFor(element, caseNo) && caseNo > 0) target.TargetCase = caseNo;
+            // The one thanked for helping is the speaker, whom Polish leaves
+            // unsaid: "gracias por ayudarme", dziękuję za pomoc.
+            if (WordInList(a, ES_LIT("<gracias por><muchas gracias por>"), true) &&
+                HasFeature(a + 2, es::FSplitOffWord) && WordInList(a + 2, "<me><nos>", true))
+                Word(a + 2).OutputOn = 0;
         }
     } else if (WordIs(a, "tras", true)) {
         // After doing something: "po" and the verbal noun ("tras activar el

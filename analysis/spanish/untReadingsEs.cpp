@@ -249,6 +249,19 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
+    } else if (WordInList(i, ES_LIT("<primero><primera><primeros><primeras><último><última><últimos><últimas>"
+                                    "<segundo><segunda><tercero><tercera>"),
+                          true) &&
+               WordInList(i - 1, "<el><la><los><las>", true) && !HasFeature(i - 1, es::FSplitOffWord) &&
+               !InNominalGroup(i + 1) &&
+               !PosCodeIn(i + 1, es::NounCodes()) && w.Readings.HasPosCodeIn(es::CodeRanges({{51, 69}}))) {
+        // After an article and before no noun it is the one first or last
+        // of those named ("Leí el primero": pierwszą), not "at first".
+        if (w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
+            ResetOthers(w);
+            Revalue(i);
+            w.SetFeature(es::FReadingDecided);
+        }
     } else if (WordInList(i, "<juntos><juntas>", true) &&
                (PosCodeIn(i - 1, es::NounCodes()) ||
                 WordInList(i - 1, ES_LIT("<todos><todas><ellos><ellas><nosotros><nosotras><vosotros><vosotras>"), true))) {
@@ -524,7 +537,8 @@ void TWypowiedzenieEs::ResolvePresentOfWe(int i) {
     if (!CodeSetsMeet(w.Readings.PosCodeSetsByPriority(false, false), presentWe)) return;
     // A present subjunctive after it says now as well: a past would take
     // the past subjunctive ("Esperamos que vengas", mamy nadzieję).
-    static const TCodeSet present = es::CodeRanges({{81, 87}, {101, 106}}), past = es::CodeRanges({{121, 126}});
+    static const TCodeSet present = es::CodeRanges({{81, 87}, {101, 106}}),
+                          past = es::CodeRanges({{111, 116}, {121, 126}});
     bool now = false;
     for (int k = 0; k < words_.WordCount(); ++k) {
         if (k == i) continue;
@@ -545,6 +559,11 @@ void TWypowiedzenieEs::ResolvePresentOfWe(int i) {
     // A state still going on since a time is the present ("Vivimos aquí
     // desde hace diez años": mieszkamy).
     for (int k = 0; k < words_.WordCount() && !now; ++k) now = WordIs(k, "desde hace", true);
+    // With nothing said of the past, what we need, look for, hope or do as
+    // a rule is said now ("Necesitamos ayuda": potrzebujemy pomocy).
+    now = now || LemmaInList(i, ES_LIT("<necesitar><esperar><buscar><hablar><trabajar><vivir><estudiar><usar>"
+                                       "<utilizar><recomendar><preferir><sentir><pensar><desear><amar><ayudar>"
+                                       "<practicar><intentar><considerar><permitir><aceptar><invitar><admitir>"));
     if (!now) return;
     w.SelectReadingByPosSet(presentWe, false);
     Revalue(i);

@@ -225,6 +225,10 @@ bool TWypowiedzenieEs::MarkFamiliarImperatives() {
                !HasSubjectAround(v);
     };
     int first = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    // "Primero, corta las patatas": the step's order said first.
+    if (WordInList(0, ES_LIT("<primero><después><luego><finalmente><por último><a continuación><entonces>"), true) &&
+        WordIs(1, ",", true))
+        first = SkipListWords(2, es::NoAndClitics, TSearchDirection::Forward);
     // "Cuando llegues a casa, cierra la puerta": a clause of time or
     // condition spoken to "tú" opens the sentence, the command follows its
     // comma.
@@ -488,7 +492,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                           : -1;
         if (IsVerbalGroupFirst(v) && GroupOf(v).VerbForm != 10 && GroupOf(v).PersonNumber == 3 &&
             es::CodeIn(Word(v).PosCode, 81, 179) && !WordInList(v - 1, "<se><le><les>", true) && !personless(v) &&
-            !subjectInClause(v))
+            !subjectInClause(v) && Word(v).SourceTense != 7)
             condition = v;
     }
     // A sentence that opens with a purpose tells the reader what it takes
@@ -1230,6 +1234,8 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
         setType(a, 11);
         return;
     }
+    // "¿Dónde estuvisteis?": asking where, when or how names no one.
+    if (first == last && WordInList(a, ES_LIT("<dónde><adónde><cuándo><cómo>"), true)) return;
 
     // 1. Right: clitics stepped over (an object clitic remembered), the verb
     // and the group after it.
@@ -1299,6 +1305,11 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
         // 3. A verb after the group.
         if (n < 0) {
             if (CodeSetsMeet(PersonSetOf(v, true), TCodeSet{3, 6})) setType(a, 6);
+            // "¿Cuántos hermanos tienes?": a noun before a verb of "I" or
+            // "you" is what the verb has or does, asked first.
+            else if (!copula(v) && !personsMatch(a, v) &&
+                     WordInList(first, ES_LIT("<cuánto><cuánta><cuántos><cuántas><qué><cuál><cuáles>"), true))
+                setType(a, 11);
         } else if (o >= 0 && personsMatch(a, v) && personsMatch(n, v)) {
             if (GenderNumberAgree(o, a, true)) {
                 setType(a, 11);
@@ -1349,7 +1360,14 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             // The verb of a periphrasis is its last word ("está imprimiendo
             // un folleto": the object of printing), and so is the verb of a
             // compound tense ("Han venido cinco personas": no object).
-            setType(a, 6);
+            // "Trabajaba mucho": a lone amount after a verb of doing says
+            // how much was done (pracował dużo); only what remains, lacks
+            // or happens has an amount for its subject ("Quedaba mucho").
+            const bool amount =
+                IsGroupSingle(a) && WordInList(a, ES_LIT("<mucho><poco><bastante><demasiado>"), true) &&
+                !LemmaInList(GroupOf(u).Last, ES_LIT("<quedar><faltar><sobrar><bastar><caber><pasar><ocurrir>"
+                                                     "<suceder><haber>"));
+            setType(a, amount ? 11 : 6);
             // The verb agrees with the subject it is followed by: a count of
             // five and more makes it neuter ("Vinieron treinta personas":
             // przyszło trzydzieści osób), a noun gives its gender.
@@ -1366,7 +1384,7 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
                                                        "<rato><hora><minuto><verano><invierno>"
                                                        "<otoño><primavera><fin de semana>")) &&
                               (weather || !WordInList(first, "<el><la>", true));
-            if (!copula(u) && !span) GroupOf(u).AddFeature(es::GSubjectAfterVerb);
+            if (!amount && !copula(u) && !span) GroupOf(u).AddFeature(es::GSubjectAfterVerb);
         } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
                    !IsAcronymLabel(last + 1)) {
             // A relative pronoun after the group opens its clause: the group
@@ -1646,6 +1664,14 @@ bool TWypowiedzenieEs::PassiveWithParticiple(int a, int r) {
         (tense == 3 || g.VerbForm == 11 || (!PassiveSubjectsAfter(a, true) && PassiveThingAfter(a) < 0)))
         return false;
     if (r < 0) return true;
+    // A person does it herself ("Mi hermana se mudó": przeprowadziła się).
+    {
+        int from, to;
+        ClauseStretch(a, from, to);
+        for (int k = from; k < a; ++k)
+            if (InNominalGroup(k) && IsGroupFirst(k) && GroupOf(k).IsSubjectLike() && NamesPerson(GroupHeadIndex(k)))
+                return false;
+    }
     // The reflexive meaning is the transitive one with "się" ("guardarse":
     // zapisywać się), so the passive says it better.
     const TTransSlownikPodrekordy& subs = Word(verb).Readings.Get(r).Entry.SubRecords;
@@ -1693,10 +1719,42 @@ bool TWypowiedzenieEs::MarkPassiveOfTheReader(int a) {
     return true;
 }
 
+// "Se me rompió el móvil": "se" and the clitic of the one it happened to
+// before a third-person verb. The thing after the verb is the subject, the
+// one it happened to a dative, and the verb its own reflexive (zepsuł mi
+// się telefon, skończyło nam się mleko).
+bool TWypowiedzenieEs::MarkHappenedTo(int a) {
+    const TCustomWypGrupa& g = GroupOf(a);
+    const int dative = g.First - 1;
+    const int se = g.First - 2;
+    if (TargetLang != LangPolish || !WordIs(se, "se", true) ||
+        !WordInList(dative, "<me><te><le><nos><os><les>", true) || !PosCodeIn(g.First, es::FiniteVerbCodes()) ||
+        !CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}) ||
+        LemmaInList(g.Last, ES_LIT("<olvidar><ocurrir><dar><hacer><decir><pedir><ofrecer><enviar><mandar>")))
+        return false;
+    const int thing = PassiveThingAfter(a);
+    if (thing < 0) return false;
+    TCustomWypSlowo& verb = Word(g.Last);
+    const int r = verb.Readings.FindSubRecordCode("71", false);
+    if (r < 0) return false;
+    Word(se).OutputOn = 0;
+    GroupOf(dative).SetType(16);
+    GroupOf(dative).Case = 3;
+    verb.SetFeature(es::FReflexive);
+    if (r != 0) {
+        verb.Readings.Get(0).Priority = '2';
+        verb.SelectReading(r, true);
+        verb.Readings.Get(0).Priority = 'd';
+    }
+    MakePassiveSubject(a, thing);
+    return true;
+}
+
 void TWypowiedzenieEs::MarkReflexive(int a) {
     const std::string_view clitics = "<me><te><se><nos><os>";
     const TCustomWypGrupa& g = GroupOf(a);
     if (MarkPassiveOfTheReader(a)) return;
+    if (MarkHappenedTo(a)) return;
     int b = -1;
     if (WordInList(g.First - 1, clitics, true)) {
         b = g.First - 1;

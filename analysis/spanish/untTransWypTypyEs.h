@@ -246,6 +246,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // Reflexive clitics
     void MarkReflexives();
     void MarkReflexive(int i);
+    bool MarkHappenedTo(int a);
     bool PassiveSubjectsAfter(int a, bool check);
     // Whether "se" before the verbal group at a, whose verb has a reflexive
     // sub-record in reading r, is rather the passive one: the reflexive
@@ -322,6 +323,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool IsDoubledPronoun(int c, int j);
     bool IsPersonalA(int i, bool strict);
     bool TargetMarksPerson(int i);
+    // A word naming a person: a first name, a man, or a woman's noun.
+    bool NamesPerson(int i);
     bool GroupHasNounOrPronoun(int i);
     // The words of the clause around the verbal group at a: from after the
     // nearest boundary before it (",", ";", ":", a conjunction, a "que") to
@@ -345,6 +348,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // clause of time about what is still to come has the perfective future
     // ("cuando termine": gdy skończy).
     void MarkSubjunctiveClauses();
+    void MarkFutureOfThePast(int i);
+    void MarkUnrealCondition(int i, int si);
     // "ser" with a participle tells of what was or will be done with
     // "zostać" and the perfective participle ("fue escrita": została
     // napisana); the present keeps "być" ("es usado": jest używany).
@@ -357,6 +362,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void AgreeWithFirstNoun(int j);
     void AgreeAllWithItsNoun(int j);
     void SetVerbalNegation(int a);
+    void AdjectiveOfElidedNoun(int a);
     void ApplyFinalRules();
     static std::string UstedTranslation(bool capital);
     static std::string UstedesTranslation(bool capital);

@@ -462,7 +462,7 @@ TEST(FreedictBuild, SpanishEverydayAndHelpTextSentences) {
         {"Para abrir un archivo, pulse Abrir.", "Aby otworzyć plik, kliknij przycisk Otwórz."},
         // commands after an opening purpose and after a label; what may be done
         {"Para desactivar el sonido pulse el botón.", "Aby wyłączyć dźwięk kliknij przycisk."},
-        {"Allí, marque Enviar y cierre el diálogo.", "Tam, zaznacz Wyślij i zamknij okno."},
+        {"Allí, marque Enviar y cierre el diálogo.", "Tam zaznacz Wyślij i zamknij okno."},
         {"También puede pulsar las teclas.", "Można także nacisnąć klawisze."},
         // familiar commands: joined by "y", or speaking to "tú"; a description stays one
         {"Calienta el aceite y fríe la cebolla.", "Podgrzej olej i usmaż cebulę."},
@@ -5790,7 +5790,7 @@ TEST(FreedictBuild, SpanishWholeAdverbAtTheStartOfASentence) {
         std::getline(lines, opening);
         std::getline(lines, inside);
         // "Rzeczywiście, jest tak." against "Jest rzeczywiście tak.".
-        std::string first = opening.substr(0, opening.find(','));
+        std::string first = opening.substr(0, opening.find_first_of(", "));
         ASSERT_FALSE(first.empty()) << opening;
         first[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(first[0])));
         EXPECT_NE(inside.find(" " + first + " "), std::string::npos) << opening << " / " << inside;
@@ -9860,7 +9860,7 @@ TEST(FreedictBuild, EsVocab17WorkHealthAndTravelExpressions) {
          {"Firmé un contrato indefinido.", "umowę na czas nieokreślony"},
          {"Tengo mucho lío en el trabajo.", "bałaganu"},
          {"Trabajo por turnos.", "Pracuję na zmiany"},
-         {"No ha parado de llover en toda la semana.", "Nie przestał padać"},
+         {"No ha parado de llover en toda la semana.", "Nie przestało padać"},
          {"El hotel tiene piscina climatizada.", "podgrzewany basen"}});
 }
 
@@ -10397,4 +10397,153 @@ TEST(FreedictBuild, PlArt10DescribedThingOneReadOrAte) {
                                      {"Zjedliśmy pyszną kolację.", "una cena deliciosa"},
                                      {"Zamówiłam dużą pizzę.", "una pizza grande"},
                                      {"Przeczytałem ostatnią książkę.", "el último libro"}});
+// The imperfect's form of "I" and "he" in a story about someone named by
+// the speaker's "mi" is that person's; a story with no one else named stays
+// the speaker's.
+TEST(FreedictBuild, Mine18StoryOfSomeoneNamedWithMi) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi padre vivía en Madrid cuando era joven.", "kiedy był młody"},
+                                      {"Mi hija aprendió a leer cuando tenía cinco años.", "kiedy miała pięć lat"},
+                                      {"Mi abuela cantaba cuando era niña.", "kiedy była dziewczynką"},
+                                      {"Cuando era niño, vivía en un pueblo.", "Kiedy byłem dzieckiem"}});
+}
+
+// Rain and the hour have no subject: their Polish past is neuter, also in a
+// clause under someone's verb. A lone amount after a verb of doing says how
+// much, with no subject to agree with.
+TEST(FreedictBuild, Mine18WeatherHourAndAmountsHaveNoSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Llovió toda la noche.", "Padało całą noc."},
+                               {"Ana dijo que llovía.", "Anna powiedziała, że padało."},
+                               {"Ha dejado de llover.", "Przestało padać."},
+                               {"Ya era tarde cuando llegamos.", "Już było późno, kiedy przyjechaliśmy."},
+                               {"Era temprano.", "Było wcześnie."},
+                               {"Juan no sabía que era tarde.", "Jan nie wiedział, że było późno."},
+                               {"Trabajaba mucho.", "Pracował dużo."}});
+    ExpectSpanishTranslationsContain({{"Es demasiado tarde para cambiarlo.", "Jest za późno"},
+                                      {"Nevaba cuando salimos.", "Padał śnieg"},
+                                      {"Mi hermana estaba cansada porque trabajaba mucho.", "pracowała dużo"},
+                                      {"Vinieron treinta personas.", "Przyszło trzydzieści osób"}});
+}
+
+// "unos" before a number is about that many: "około" with the genitive.
+TEST(FreedictBuild, Mine18AboutANumber) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Esperamos unos diez minutos.", "około dziesięciu minut"},
+                                      {"La reunión durará aproximadamente dos horas.", "około dwóch godzin"},
+                                      {"Esperamos alrededor de veinte minutos.", "około dwudziestu minut"},
+                                      {"El viaje dura unas dos horas.", "około dwóch godzin"},
+                                      {"Unos cien usuarios usan el programa.", "Około stu użytkowników"},
+                                      {"Compré unos libros.", "Kupiłem książki"}});
+}
+
+// We and you of a plural verb with no subject are people: men or mixed
+// unless said to be women, never of a thing's gender from another clause.
+// A question word that asks how much, where or when is no subject either.
+TEST(FreedictBuild, Mine18PersonsOfPluralVerbsAndQuestions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La tienda estaba cerrada, así que volvimos a casa.", "wróciliśmy do domu"},
+                                      {"La casa era bonita y vivimos allí diez años.", "mieszkaliśmy tam"},
+                                      {"Estábamos cansadas.", "Byłyśmy zmęczone"},
+                                      {"¿Dónde estuvisteis ayer?", "Gdzie byliście"},
+                                      {"¿Cuántos hermanos tienes?", "Ilu braci masz"},
+                                      {"¿Cuántas hermanas tenéis?", "Ile sióstr macie"},
+                                      {"¿Cuántas personas vienen?", "Ile osób przychodzi"}});
+}
+
+// An article and an adjective with no noun stand for a noun said before and
+// take its Polish gender; one or none "of them" is "z nich", and "ninguno"
+// before its verb negates it.
+TEST(FreedictBuild, Mine18OneOfThoseNamedBefore) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Este libro es más interesante que el anterior.", "niż poprzednia"},
+                                      {"Compré dos libros y leí el primero.", "przeczytałem pierwszą"},
+                                      {"Tengo muchos archivos; abra el primero de ellos.", "otwórz pierwszy z nich"},
+                                      {"No se pueden abrir sin descifrarlos primero.", "najpierw"},
+                                      {"Algunos de los archivos están dañados.", "Niektóre z plików"},
+                                      {"Ninguno de ellos sabe nadar.", "Żaden z nich nie umie"},
+                                      {"¿Dónde está la parada del autobús?", "przystanek"},
+                                      {"Si ninguna opción funciona, reinicie el equipo.", "żadna opcja nie działa"},
+                                      {"No tengo ninguna.", "Nie mam żadnej"}});
+}
+
+// A person who moves, marries or gets up does it herself: the reflexive,
+// not the passive a thing's "se" takes.
+TEST(FreedictBuild, Mine18PersonsDoTheirOwnReflexives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi hermana se ha mudado a Madrid.", "siostra przeprowadziła się"},
+                                      {"Juan se mudó a Sevilla.", "Jan przeprowadził się"},
+                                      {"Los cambios se guardaron en el disco.", "Zmiany zostały zapisane"}});
+}
+
+// What one asked or told someone to do is "żeby" with the one asked as its
+// subject; what was said to be still to come is the Polish future; a
+// condition that does not hold is "gdyby", the speaker's when no one else
+// is named; what one has not done for a time is the negated present.
+TEST(FreedictBuild, Mine18WishesReportsAndUnrealConditions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi jefe me pidió que terminara el informe.", "żebym zakończył raport"},
+                                      {"Le dije que esperara.", "żeby zaczekał"},
+                                      {"Ana dijo que vendría mañana.", "że przyjdzie jutro"},
+                                      {"Dijo que no podría venir.", "że nie będzie mógł przyjść"},
+                                      {"Si tuviera dinero, compraría una casa.", "Gdybym miał pieniądze, kupiłbym dom"},
+                                      {"Si Juan tuviera dinero, compraría una casa.", "Gdyby Jan miał pieniądze, kupiłby"},
+                                      {"Si tuviéramos coche, iríamos a la playa.", "Gdybyśmy mieli samochód"},
+                                      {"Llevo tres días sin dormir.", "Od trzech dni nie śpię"},
+                                      {"Llevamos dos semanas sin hablar con él.", "nie rozmawiamy z nim"},
+                                      {"Ayer hizo mucho calor.", "Wczoraj było bardzo gorąco"}});
+}
+
+// What we need, look for or hope is said now unless something says the
+// past; something and nothing are neuter subjects.
+TEST(FreedictBuild, Mine18PresentOfWeAndNeuterPronouns) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Necesitamos ayuda.", "Potrzebujemy pomocy"},
+                                      {"Buscamos una casa.", "Szukamy domu"},
+                                      {"Ayer trabajamos en casa.", "Wczoraj pracowaliśmy"},
+                                      {"Cuando éramos niños, vivimos en Sevilla.", "mieszkaliśmy w Sewilli"},
+                                      {"Lo sentimos, algo ha fallado.", "Przepraszamy, coś nie powiodło się"},
+                                      {"Algo pasó ayer.", "Coś stało się"}});
+}
+
+// "se" with the clitic of the one a thing happened to: the thing is the
+// subject, the person a dative after the verb, the verb its own reflexive.
+TEST(FreedictBuild, Mine18WhatHappenedToSomeone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Se le rompió el coche.", "Zepsuł mu się samochód"},
+                                      {"Se me perdieron las llaves.", "Zgubiły mi się klucze"},
+                                      {"Se me ha roto el ordenador.", "Zepsuł mi się komputer"},
+                                      {"Se me olvidó llamar a mi madre.", "Zapomniałem zadzwonić"}});
+}
+
+// What one thanks or apologises for doing is its verbal noun after "za";
+// the speaker helped or invited goes unsaid. The staff is a noun after its
+// article.
+TEST(FreedictBuild, Mine18ThanksForDoing) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Gracias por venir.", "Dziękuję za przyjście"},
+                                      {"Gracias por invitarme a la cena.", "Dziękuję za zaproszenie"},
+                                      {"Perdón por llegar tarde.", "Przepraszam za spóźnienie"},
+                                      {"El personal del hotel era muy amable.", "Personel hotelu"}});
+}
+
+// An adverb that opens the sentence takes no comma in Polish, and the
+// command after a step's order is the listener's; "por ejemplo", a word
+// said on its own and a phrase before another phrase keep theirs.
+TEST(FreedictBuild, Mine18NoCommaAfterAnOpeningAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslations({{"Primero, corta las patatas en trozos pequeños.", "Najpierw pokrój ziemniaki na małe kawałki."},
+                               {"Normalmente, el programa guarda el archivo.", "Zwykle program zapisuje plik."},
+                               {"A continuación, pulse Aceptar.", "Następnie kliknij OK."},
+                               {"Por ejemplo, pulse Aceptar.", "Na przykład, kliknij OK."}});
+    ExpectSpanishTranslationsContain({{"De lunes a viernes, de nueve a cinco", "Od poniedziałku do piątku,"}});
+}
+
+// Spanish sets the comma after an adverb that opens the sentence before
+// its clause, which Polish leaves out.
+TEST(FreedictBuild, Mine18SpanishCommaAfterAnOpeningAdverb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Następnie wybierz plik.", "A continuación, selecciona"},
+                                     {"Najpierw pokrój cebulę.", "Primero, corta"}});
+    ExpectPolishTranslationsLack({{"Domyślnie.", ","}});
 }
