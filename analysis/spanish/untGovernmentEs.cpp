@@ -602,6 +602,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.
             restrict("przez *75 $4");
+        } else if (WordInList(i, ES_LIT("<puede><podrá><podría>"), true) && w.SuffixList.empty() &&
+                   LemmaMatches(i + 1, "necesitar") && PosCodeIs(i + 1, 80) &&
+                   (PosCodeIs(SkipClitics(i + 2, TSearchDirection::Forward), 80) || InPlainNominalGroup(i + 2)) &&
+                   words_.TrailingText.find('?') == std::string::npos && !SubjectBefore(i) &&
+                   !WordInList(i - 1, "<que><que1><que2><que3><que4><se><le><les><me><te><nos><os>", true)) {
+            // What the reader "may need" to do is what may be needed: "puede
+            // necesitar convertirlo", być może trzeba go przekonwertować;
+            // "puede necesitar una cuenta", być może trzeba konta.
+            w.FixedText = WordIs(i, ES_LIT("podrá"), true) ? PL_LIT("być może trzeba będzie") : PL_LIT("być może trzeba");
+            Word(i + 1).OutputOn = 0;
         } else if (WordInList(i, ES_LIT("<puede><pueda><podrá>"), true) &&
                    // "¿Puede decirme…?" asks the one spoken to, and so
                    // does a question already addressed to "pan".
@@ -617,7 +627,7 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                     // may not be done, "nie można".
                     (WordIs(i - 1, "no", true) &&
                      (i == 1 || WordInList(i - 2, ES_LIT("<,><;><:><ya><todavía><aún><entonces><después><luego>"), true))) ||
-                    AfterOpeningPurpose(i) ||
+                    AfterOpeningPurpose(i) || AfterOpeningGerund(i) ||
                     (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
                     (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||
                     OpensWithCircumstance(i) || RelativeIsObjectOf(i + 1)) &&

@@ -1212,6 +1212,16 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
         setType(a, 11);
         return;
     }
+    // What a gerund acts on is its object, never the subject of the verb
+    // after it: "Pulsando en Opciones puede cambiar…", klikając Opcje,
+    // można zmienić…
+    {
+        const int g = SkipAdverbsAndPrepositions(first - 1, TSearchDirection::Backward);
+        if (InVerbalGroup(g) && GroupOf(g).Last == g && PosCodeIs(g, 180)) {
+            setType(a, 11);
+            return;
+        }
+    }
 
     // 1. Right: clitics stepped over (an object clitic remembered), the verb
     // and the group after it.

@@ -9977,3 +9977,33 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
         }
     }
 }
+
+// Help text that speaks to the reader: what the reader "may need" to do is
+// what may be needed (być może trzeba), a subject of its own keeps
+// "może potrzebować"; a gerund that opens the sentence before its verb says
+// how it is done (klikając), its object is no subject and the modal after it
+// is "można"; a gerund heading with no verb stays a verbal noun.
+TEST(FreedictBuild, EsPerson1ReaderNeedsAndOpeningGerunds) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si la imagen es demasiado grande, puede necesitar reducirla antes de enviarla.", "być może trzeba go zmniejszyć"},
+         {"Si su equipo no arranca, puede necesitar reinstalar el sistema.", "być może trzeba ponownie zainstalować"},
+         {"El programa puede necesitar más memoria.", "Program może potrzebować"},
+         {"Pulsando en Opciones puede cambiar el color del fondo.", "Klikając Opcje można zmienić"},
+         {"Pulsando F9 se muestra el panel lateral.", "Naciskając klawisz F9"},
+         {"Haciendo clic en el botón puede abrir la lista.", "Klikając przycisk można otworzyć"},
+         {"Cambiando la fecha de caducidad.", "Zmiana daty"},
+         {"Instalar un complemento implica descargarlo y activarlo.", "Zainstalowanie wtyczki"}});
+}
+
+// Two describing adjectives joined after their noun both stand before it
+// (lokalną lub zdalną drukarkę); one classifying adjective alone keeps its
+// place after the noun.
+TEST(FreedictBuild, EsPerson1CoordinatedAdjectivesLeadTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Puede compartir una impresora local o remota con otros usuarios.", "lokalną lub zdalną drukarkę z"},
+         {"Seleccione una carpeta local o remota.", "lokalny lub zdalny katalog"},
+         {"Use un disco nuevo y vacío.", "nowego i pustego dysku"},
+         {"El sistema operativo se actualiza cada semana.", "System operacyjny"}});
+}
