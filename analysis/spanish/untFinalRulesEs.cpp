@@ -359,6 +359,21 @@ void TWypowiedzenieEs::AgreeWithFirstNoun(int j) {
         return;
     }
     if (!IsGroupLast(j)) return;
+    // "la clave GnuPG pública": an adjective after a name that follows a
+    // noun describes the noun when it agrees with it (klucz GnuPG
+    // publiczny), the name being no noun of a gender.
+    if (k == j - 1 && PosCodeIs(k, 12) && InNominalGroup(k - 1) && IsGroupLast(k - 1) &&
+        PosCodeIn(k - 1, es::NounCodes()) && !SameGroup(k - 1, k)) {
+        const TCustomWypSlowo& noun = Word(k - 1);
+        const TCustomWypGrupa& before = GroupOf(k - 1);
+        if (noun.SourceGender != adjective.SourceGender || noun.SourceNumber != adjective.SourceNumber ||
+            before.Case < 1)
+            return;
+        adjective.TargetCase = before.Case;
+        adjective.TargetGender = Word(k - 1).TargetGenderOfSenses();
+        adjective.TargetNumber = before.Number == 2 ? 2 : 1;
+        return;
+    }
     const int h = k - 2;
     if (k >= j || !PosCodeIn(k, es::NounCodes()) || !WordIs(k - 1, "de1") || !InNominalGroup(h) || !IsGroupLast(h) ||
         !PosCodeIn(h, es::NounCodes()))

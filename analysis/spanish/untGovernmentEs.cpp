@@ -626,7 +626,9 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                     // "No puede deshacer…", ", no podrá recuperar…": what
                     // may not be done, "nie można".
                     (WordIs(i - 1, "no", true) &&
-                     (i == 1 || WordInList(i - 2, ES_LIT("<,><;><:><ya><todavía><aún><entonces><después><luego>"), true))) ||
+                     (i == 1 || WordInList(i - 2, ES_LIT("<,><;><:><ya><todavía><aún><entonces><después><luego>"
+                                                         "<por lo que><así que><de modo que><de manera que>"),
+                                           true))) ||
                     AfterOpeningPurpose(i) || AfterOpeningGerund(i) ||
                     (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
                     (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||
@@ -691,8 +693,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "Należy podać plik"; so does one after a condition or a
             // purpose ("Si no funciona, debe reiniciar": należy).
             w.FixedText = PL_LIT("należy");
-        } else if ((i == 0 || WordInList(i - 1, "<,>")) && LemmaMatches(i, "tener") && WordIs(i + 1, "que") &&
-                   PosCodeIs(i + 2, 80) && (w.SourceTense == 1 || w.SourceTense == 4) &&
+        } else if (LemmaMatches(i, "tener") && WordIs(i + 1, "que") && PosCodeIs(i + 2, 80) &&
+                   (((i == 0 || WordInList(i - 1, "<,>")) && (w.SourceTense == 1 || w.SourceTense == 4)) ||
+                    // "Puede que tenga que reiniciar": być może trzeba.
+                    (WordInList(i - 1, ES_LIT("<puede que><es posible que><quizá><quizás><tal vez>"), true) && !namesPerson_ &&
+                     (w.SourceTense == 1 || w.SourceTense == 4 || w.SourceTense == 6))) &&
                    GroupOf(i).PersonNumber == 3 && !HasSubjectAround(i)) {
             // "Tendrá que reiniciar" with no subject tells the reader what
             // is needed: "Trzeba będzie uruchomić ponownie".

@@ -438,6 +438,12 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // A modal verb with no subject of its own ("puede elegir", "debe
     // indicar") speaks to the reader as a command does.
     bool reader = commands;
+    // A command read as one phrase with its "que" ("Compruebe que…",
+    // "Asegúrese de que…") speaks to the reader as well.
+    static const std::string checksWith =
+        ES_LIT("<asegúrese de que><asegúrate de que><compruebe que><verifique que><recuerde que>"
+               "<tenga en cuenta que><compruebe si><verifique si>");
+    for (int j = 0; j < n && !reader; ++j) reader = WordInList(j, checksWith, true);
     for (int v = 0; v < n && !reader; ++v)
         reader = IsVerbalGroupFirst(v) && LemmaInList(v, "<poder><deber>") && PosCodeIs(GroupOf(v).Last + 1, 80) &&
                  es::CodeIn(Word(v).PosCode, 81, 179) && GroupOf(v).PersonNumber == 3 && !subjectInClause(v);
@@ -622,7 +628,17 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // So is the place where it is wanted ("el lugar donde quiera
             // añadirla": miejsce, gdzie chcesz ją dodać).
             const bool where = WordIs(k, "donde", true) && IsGroupSingle(k);
-            const bool wanted = (WordInList(k, "<que><que2><que3><que4>", true) || where) &&
+            // So is a thing of "cuyo" that the reader wants to act on ("el
+            // jugador cuyos controles quiere cambiar": którego sterowanie
+            // chcesz zmienić); it is the object, no subject.
+            const int whose = InNominalGroup(k) ? GroupOf(k).First : -1;
+            if (reader && whose >= 0 && WordInList(whose, "<cuyo><cuya><cuyos><cuyas>", true) &&
+                GroupOf(k).Last == k && LemmaInList(v, "<querer><desear><preferir><necesitar>") &&
+                PosCodeIs(GroupOf(v).Last + 1, 80) && GroupOf(k).IsSubjectLike() && !PersonsMatch(k, v, true, true, true))
+                GroupOf(k).SetType(11);
+            const bool wanted = (WordInList(k, "<que><que2><que3><que4>", true) || where ||
+                                 (whose >= 0 && WordInList(whose, "<cuyo><cuya><cuyos><cuyas>", true) &&
+                                  GroupOf(k).Type == 11)) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
             if (!wanted && !opensWhen(k)) continue;
             // Outside a text spoken to the reader only the condition itself
@@ -675,10 +691,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // reader when its verb has no subject of its own ("Asegúrese de que
     // está en el modo Vídeo": upewnij się, że jesteś w trybie Wideo).
     for (int k = 0; k + 1 < n && !person; ++k) {
-        if (!WordInList(k, ES_LIT("<asegúrese de que><asegúrate de que><compruebe que><verifique que><recuerde que>"
-                                  "<tenga en cuenta que><compruebe si><verifique si>"),
-                        true))
-            continue;
+        if (!WordInList(k, checksWith, true)) continue;
         const int v = SkipListWords(k + 1, es::NoAndClitics, TSearchDirection::Forward);
         if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !es::CodeIn(Word(v).PosCode, 81, 179) ||
             personless(v) || WordInList(v - 1, "<se><le><les>", true) || subjectInClause(v))
@@ -724,8 +737,11 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                           ? SkipListWords(SkipAdverbs(j + 1, TSearchDirection::Forward), es::NoAndClitics,
                                           TSearchDirection::Forward)
                           : -1;
+        // Where a thing "may be" is the thing's ("Si no ve el archivo, puede
+        // que esté en la papelera": być może jest w koszu).
+        const bool maybeThere = WordIs(m - 1, "puede que", true) && LemmaInList(GroupOf(m).Last, "<ser><estar>");
         if (IsVerbalGroupFirst(m) && GroupOf(m).VerbForm != 10 && GroupOf(m).PersonNumber == 3 &&
-            es::CodeIn(Word(m).PosCode, 81, 179) && !personless(m) &&
+            es::CodeIn(Word(m).PosCode, 81, 179) && !personless(m) && !maybeThere &&
             !WordInList(m - 1, "<se><le><les><me><te><nos><os>", true) && !subjectInClause(m)) {
             Word(m).SourcePerson = 2;
             GroupOf(m).PersonNumber = 2;
@@ -996,6 +1012,11 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // A verb right after "que" is never a command ("los archivos que estén
     // en la carpeta": pliki, które są w katalogu).
     if (WordInList(before, "<que><que1><que2><que3><que4>", true)) return false;
+    // Nor after a phrase that ends in "que" ("puede que tenga que": być
+    // może trzeba).
+    if (IsWordIndex(before) && !InVerbalGroup(before) && Word(before).Text.size() > 4 &&
+        Word(before).Text.ends_with(" que"))
+        return false;
     const bool sentenceStart = !IsWordIndex(before) && !accentAdded;
     bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)

@@ -10007,3 +10007,22 @@ TEST(FreedictBuild, EsPerson1CoordinatedAdjectivesLeadTheirNoun) {
          {"Use un disco nuevo y vacío.", "nowego i pustego dysku"},
          {"El sistema operativo se actualiza cada semana.", "System operacyjny"}});
 }
+
+// The reader's person in clauses that hang on something else: a thing of
+// su after "Compruebe que" is the reader's and goes unsaid; what "may be"
+// somewhere is the thing's (być może jest), what one "may have to" do is
+// what is needed (być może trzeba) unless a person is named; a thing of
+// cuyo the reader wants to change is theirs to change (chcesz); "por lo
+// que no podrá" is what may not be done; an adjective after a name agrees
+// with the noun before the name.
+TEST(FreedictBuild, EsPerson1ReaderInDependentClauses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Compruebe que su conexión a internet funciona antes de continuar.", "Sprawdź, czy połączenie"},
+         {"Si no ve el archivo, puede que esté en la papelera.", "być może jest w koszu"},
+         {"Puede que tenga que reiniciar el equipo.", "Być może trzeba uruchomić"},
+         {"Juan dice que puede que tenga que trabajar.", "musi pracować"},
+         {"Seleccione el jugador cuyos controles quiere cambiar.", "chcesz zmienić"},
+         {"Muchos documentos no usan esta función, por lo que no podrá ver su índice.", "nie będzie można"},
+         {"Importe la clave GnuPG pública de su amigo.", "klucz GnuPG publiczny"}});
+}
