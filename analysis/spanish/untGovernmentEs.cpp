@@ -641,6 +641,13 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // the infinitive is its object, no subject.
             if (RelativeIsObjectOf(i + 1)) GroupOf(i - 1).SetType(11);
             w.FixedText = WordIs(i, ES_LIT("podrá"), true) ? PL_LIT("będzie można") : PL_LIT("można");
+        } else if (LemmaMatches(i, "necesitar") && InVerbalGroup(i) && Word(i).OutputOn && w.FixedText.empty() &&
+                   !WordInList(i - 1, ES_LIT("<puede><pueden><podría><podrían><podrá><podrán>"), true) &&
+                   PosCodeIs(SkipClitics(i + 1, TSearchDirection::Forward), 80) &&
+                   !LemmaMatches(SkipClitics(i + 1, TSearchDirection::Forward), "necesitar")) {
+            // What one needs to do one must do: "Necesita reiniciar el
+            // equipo", musisz ponownie uruchomić komputer.
+            restrict(PL_LIT("musieć *8"));
         } else if (LemmaMatches(i, "esperar") && InVerbalGroup(i) && InPlainNominalGroup(i + 1) &&
                    IsGroupFirst(i + 1) && GroupHeadIndex(i + 1) >= 0 &&
                    LemmaInList(GroupHeadIndex(i + 1), ES_LIT("<segundo><minuto><hora><día><semana><mes><año><momento><rato>"))) {

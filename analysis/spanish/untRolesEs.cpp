@@ -494,8 +494,13 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // A sentence that opens with a purpose tells the reader what it takes
     // ("Para usar esta función, necesita una cuenta": potrzebujesz konta),
     // unless its main verb has a subject of its own.
+    // So does one that opens with what is done before or after, when its
+    // main verb needs or wants ("Antes de abrir un archivo remoto,
+    // necesita conocer…": potrzebujesz znać).
     int purposeVerb = -1;
-    if (WordIs(0, "para", true) && PosCodeIs(SkipClitics(1, TSearchDirection::Forward), 80) && !person &&
+    const bool purpose = WordIs(0, "para", true);
+    if ((purpose || WordInList(0, ES_LIT("<antes de><después de><tras>"), true)) &&
+        PosCodeIs(SkipClitics(1, TSearchDirection::Forward), 80) && !person &&
         words_.TrailingText.find('?') == std::string::npos) {
         // "Para poder añadir…": the last of a chain of infinitives has the
         // object.
@@ -526,7 +531,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             GroupOf(object).SetType(11);
         if (IsVerbalGroupFirst(v) && GroupOf(v).VerbForm != 10 && GroupOf(v).PersonNumber == 3 &&
             es::CodeIn(Word(v).PosCode, 81, 179) && !personless(v) &&
-            !WordInList(v - 1, "<se><le><les><me><te><nos><os>", true) && !subjectInClause(v))
+            !WordInList(v - 1, "<se><le><les><me><te><nos><os>", true) && !subjectInClause(v) &&
+            (purpose || LemmaInList(v, "<necesitar><querer><desear><tener>")))
             purposeVerb = v;
     }
     if (purposeVerb >= 0) {
@@ -537,6 +543,34 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     }
     reader = reader || condition >= 0 || purposeVerb >= 0;
     readerAddressed_ = reader;
+    // What is needed, said with no subject at the start of a clause of a
+    // text spoken to the reader, is what the reader needs ("Por ejemplo,
+    // necesita saber la dirección": potrzebujesz znać adres).
+    if (reader && !person)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !LemmaMatches(v, "necesitar") ||
+                !es::CodeIn(Word(v).PosCode, 81, 179) || GroupOf(v).VerbForm == 10 ||
+                (v > 0 && !WordInList(v - 1, "<,><;><:><y><e><pero>", true)) || subjectInClause(v))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
+    // Opening a sentence that names no one, a need to do something is the
+    // reader's too ("Necesitará usar la lógica": będziesz musiał użyć).
+    if (!person && (previous == nullptr || !previous->namesPerson_))
+        for (int v = 0; v < 1 && v < n; ++v) {
+            const int inf = SkipClitics(GroupOf(v).Last + 1, TSearchDirection::Forward);
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !LemmaMatches(v, "necesitar") ||
+                !es::CodeIn(Word(v).PosCode, 81, 179) || GroupOf(v).VerbForm == 10 || !PosCodeIs(inf, 80) ||
+                inf != GroupOf(v).Last + 1 || LemmaInList(inf, "<ser><estar>") || subjectInClause(v))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
     // What one "should" do or see in a text spoken to the reader, with no
     // subject, is the reader's ("Ahora debería ver los botones": Teraz
     // powinieneś zobaczyć przyciski); being or working is a thing's.
@@ -584,7 +618,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                "<desactivar><cambiar><borrar><eliminar><abrir><reiniciar><apagar><iniciar><ejecutar><lanzar>"
                "<mover><copiar><pegar><añadir><imprimir><buscar><conectar><terminar><acabar><pulsar en>"
                "<pulsar sobre><pulsar dos veces><pulsar dos veces en><pulsar dos veces sobre>"
-               "<hacer doble clic en><hacer clic en>");
+               "<hacer doble clic en><hacer clic en><necesitar>");
     const auto subjectAfter = [&](int k, int v) {
         int from, to;
         ClauseStretch(v, from, to);
@@ -641,6 +675,14 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                                   GroupOf(k).Type == 11)) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
             if (!wanted && !opensWhen(k)) continue;
+            // Outside a text spoken to the reader, what is needed is the
+            // reader's to do only when its infinitive follows and the things
+            // named before "que" cannot be the ones that need ("las piezas que
+            // necesita organizar"; "el programa que necesitaba saber" is the
+            // program's need).
+            if (wanted && !reader && LemmaMatches(v, "necesitar") &&
+                (!PosCodeIs(GroupOf(v).Last + 1, 80) || where || !InNominalGroup(k - 1) || GroupOf(k - 1).Number != 2))
+                continue;
             // Outside a text spoken to the reader only the condition itself
             // may hold no subject: the main clause before it has its own
             // ("El programa se cierra si pulsa Salir").

@@ -10026,3 +10026,19 @@ TEST(FreedictBuild, EsPerson1ReaderInDependentClauses) {
          {"Muchos documentos no usan esta función, por lo que no podrá ver su índice.", "nie będzie można"},
          {"Importe la clave GnuPG pública de su amigo.", "klucz GnuPG publiczny"}});
 }
+
+// What the reader needs to do they must do (musisz), in a clause of time, a
+// relative, after an opening "Antes de" or opening a sentence that names no
+// one; a person named keeps the third person, and "puede necesitar" with a
+// subject of its own keeps potrzebować.
+TEST(FreedictBuild, EsPerson1WhatTheReaderNeedsToDo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Antes de abrir un archivo remoto, necesita conocer la dirección del servidor.", "musisz poznać adres"},
+         {"Una máquina virtual es útil cuando necesita ejecutar aplicaciones de otro sistema.", "kiedy musisz uruchomić"},
+         {"La caja contiene las piezas que necesita organizar.", "które musisz"},
+         {"Necesitará usar una combinación de lógica y suerte.", "musiał użyć"},
+         {"Juan necesita dormir más.", "Jan musi spać"},
+         {"Lo inició otro programa que necesitaba saber si había terminado.", "który musiał wiedzieć"},
+         {"El programa puede necesitar más memoria.", "może potrzebować"}});
+}
