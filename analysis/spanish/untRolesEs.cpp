@@ -571,6 +571,22 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             GroupOf(v).PersonNumber = 2;
             GroupOf(v).PersonCodes = TCodeSet();
         }
+    // "usted" as the subject of a clause of time or condition in a text
+    // spoken to the reader is that reader, whom help text addresses as
+    // "ty": it goes unsaid and its verb is the reader's ("Cuando usted
+    // escriba comandos, asegúrese…": Kiedy wpiszesz polecenia).
+    if (reader && !person && words_.TrailingText.find('?') == std::string::npos)
+        for (int k = 1; k < n; ++k) {
+            if (!WordIs(k, "usted", true) || !IsGroupSingle(k) || !opensWhen(k - 1)) continue;
+            const int v = SkipListWords(k + 1, es::NoAndClitics, TSearchDirection::Forward);
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !es::CodeIn(Word(v).PosCode, 81, 179))
+                continue;
+            Word(k).OutputOn = 0;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
     // What one "should" do or see in a text spoken to the reader, with no
     // subject, is the reader's ("Ahora debería ver los botones": Teraz
     // powinieneś zobaczyć przyciski); being or working is a thing's.

@@ -10042,3 +10042,17 @@ TEST(FreedictBuild, EsPerson1WhatTheReaderNeedsToDo) {
          {"Lo inició otro programa que necesitaba saber si había terminado.", "który musiał wiedzieć"},
          {"El programa puede necesitar más memoria.", "może potrzebować"}});
 }
+
+// "usted" said in help text is the reader the text addresses as "ty": the
+// subject of a time or a condition beside a command goes unsaid (Kiedy
+// wpiszesz), "Usted puede" with an infinitive is what may be done; a
+// question or a statement about usted keeps the address form (pan).
+TEST(FreedictBuild, EsPerson1UstedOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Cuando usted escriba comandos, asegúrese de poner comillas alrededor de cada argumento.", "Kiedy wpiszesz polecenia"},
+         {"Si usted quiere, pulse Aceptar.", "Jeśli chcesz, kliknij"},
+         {"Usted puede crear un diálogo para informar al usuario.", "Można utworzyć"},
+         {"¿Usted vive aquí?", "Pan mieszka"},
+         {"Usted es muy amable.", "Pan jest"}});
+}
