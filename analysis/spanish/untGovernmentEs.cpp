@@ -623,8 +623,6 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                       (!IsWordIndex(i + 1) && TrimBlanks(words_.TrailingText).starts_with(":"))) &&
                      !WordIs(i, "pueda", true))) &&
                    (i == 0 || WordInList(i - 1, ES_LIT("<,><también><además><ahora><entonces><normalmente><así><cómo>"), true) ||
-                    // "Usted puede crear…": what the reader may do, as "Puede".
-                    (i == 1 && WordIs(0, "usted", true) && words_.TrailingText.find('?') == std::string::npos) ||
                     // "No puede deshacer…", ", no podrá recuperar…": what
                     // may not be done, "nie można".
                     (WordIs(i - 1, "no", true) &&
@@ -636,13 +634,12 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                     (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||
                     OpensWithCircumstance(i) || RelativeIsObjectOf(i + 1)) &&
                    (!SubjectBefore(i) || WordIs(i - 1, "donde", true) || RelativeIsObjectOf(i + 1) ||
-                    AfterOpeningPurpose(i) || (i == 1 && WordIs(0, "usted", true)))) {
+                    AfterOpeningPurpose(i))) {
             // "Puede usar la lista" tells the reader what may be done:
             // "Można użyć listy"; so does a relative it acts on ("pistas
             // que puede añadir": ścieżki, które można dodać). What follows
             // the infinitive is its object, no subject.
             if (RelativeIsObjectOf(i + 1)) GroupOf(i - 1).SetType(11);
-            if (i == 1 && WordIs(0, "usted", true)) Word(0).OutputOn = 0;
             w.FixedText = WordIs(i, ES_LIT("podrá"), true) ? PL_LIT("będzie można") : PL_LIT("można");
         } else if (LemmaMatches(i, "necesitar") && InVerbalGroup(i) && Word(i).OutputOn && w.FixedText.empty() &&
                    !WordInList(i - 1, ES_LIT("<puede><pueden><podría><podrían><podrá><podrán>"), true) &&

@@ -690,7 +690,16 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                                  (whose >= 0 && WordInList(whose, "<cuyo><cuya><cuyos><cuyas>", true) &&
                                   GroupOf(k).Type == 11)) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
-            if (!wanted && !opensWhen(k)) continue;
+            // Things in the plural that a singular verb did through "que"
+            // are what the reader did ("Carpetas que ha añadido como
+            // marcadores": Katalogi, które dodałeś); they cannot be its doer.
+            const bool actedOn = !wanted && !othersNamed && WordInList(k, "<que><que2><que3><que4>", true) &&
+                                 InNominalGroup(k - 1) && GroupOf(k - 1).Number == 2 &&
+                                 GroupHeadIndex(k - 1) >= 0 && PosCodeIn(GroupHeadIndex(k - 1), es::NounCodes()) &&
+                                 LemmaInList(GroupOf(v).Last, readerActions) &&
+                                 !WordInList(GroupOf(k - 1).First - 1, "<de><de1><de2><de3><de4><de5><de6><de7>", true) &&
+                                 !InPlainNominalGroup(SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward));
+            if (!wanted && !actedOn && !opensWhen(k)) continue;
             // Outside a text spoken to the reader, what is needed is the
             // reader's to do only when its infinitive follows and the things
             // named before "que" cannot be the ones that need ("las piezas que
@@ -1432,7 +1441,13 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
                                                                       "<rato><hora><minuto><verano><invierno>"
                                                                       "<otoño><primavera><fin de semana>"))))
                 GroupOf(u).AddFeature(es::GSubjectAfterVerb);
-        } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
+        } else if (InPlainNominalGroup(last + 1) &&
+                   !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
+                   // A relative read as a pronoun opens its clause as well,
+                   // unless a clitic before the verb already is its object
+                   // ("lo inició otro programa que…": the subject).
+                   (!WordInList(last + 1, "<que1><que2><que3><que4>", true) ||
+                    WordInList(GroupOf(u).First - 1, "<lo><la><los><las>", true)) &&
                    !IsAcronymLabel(last + 1)) {
             // A relative pronoun after the group opens its clause: the group
             // is the verb's object, not its subject ("Elija la carpeta que

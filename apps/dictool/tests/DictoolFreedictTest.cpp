@@ -10045,14 +10045,29 @@ TEST(FreedictBuild, EsPerson1WhatTheReaderNeedsToDo) {
 
 // "usted" said in help text is the reader the text addresses as "ty": the
 // subject of a time or a condition beside a command goes unsaid (Kiedy
-// wpiszesz), "Usted puede" with an infinitive is what may be done; a
-// question or a statement about usted keeps the address form (pan).
+// wpiszesz); a question, a statement about usted or what usted may do
+// keeps the address form (pan).
 TEST(FreedictBuild, EsPerson1UstedOfHelpText) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
         {{"Cuando usted escriba comandos, asegúrese de poner comillas alrededor de cada argumento.", "Kiedy wpiszesz polecenia"},
          {"Si usted quiere, pulse Aceptar.", "Jeśli chcesz, kliknij"},
-         {"Usted puede crear un diálogo para informar al usuario.", "Można utworzyć"},
+         {"Usted puede pagar con tarjeta.", "Pan może zapłacić"},
          {"¿Usted vive aquí?", "Pan mieszka"},
          {"Usted es muy amable.", "Pan jest"}});
+}
+
+// A thing before a relative "que" is the object of the verb before it
+// (Jeśli używasz płyty, która…), and things in the plural that a singular
+// verb acted on through "que" are what the reader did (które dodałeś); a
+// person named keeps the doing.
+TEST(FreedictBuild, EsPerson1ThingsTheReaderActedOn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si está usando un disco regrabable que ya contenga datos, bórrelo.", "Jeśli używasz płyty"},
+         {"Carpetas que ha añadido como marcadores", "które dodałeś"},
+         {"Los archivos que ha borrado están en la papelera.", "które usunąłeś"},
+         {"Las fotos que Juan ha hecho son bonitas.", "które Jan zrobił"},
+         {"El visor tiene un sistema de complementos que usa el lenguaje Python.", "który używa"},
+         {"Lo inició otro programa que necesitaba saberlo.", "go inny program"}});
 }
