@@ -434,6 +434,21 @@ void TWypowiedzenieEs::AgreeWithFirstNoun(int j) {
         return;
     }
     if (!IsGroupLast(j)) return;
+    // "la clave GnuPG pública": an adjective after a name that follows a
+    // noun describes the noun when it agrees with it (klucz GnuPG
+    // publiczny), the name being no noun of a gender.
+    if (k == j - 1 && PosCodeIs(k, 12) && InNominalGroup(k - 1) && IsGroupLast(k - 1) &&
+        PosCodeIn(k - 1, es::NounCodes()) && !SameGroup(k - 1, k)) {
+        const TCustomWypSlowo& noun = Word(k - 1);
+        const TCustomWypGrupa& before = GroupOf(k - 1);
+        if (noun.SourceGender != adjective.SourceGender || noun.SourceNumber != adjective.SourceNumber ||
+            before.Case < 1)
+            return;
+        adjective.TargetCase = before.Case;
+        adjective.TargetGender = Word(k - 1).TargetGenderOfSenses();
+        adjective.TargetNumber = before.Number == 2 ? 2 : 1;
+        return;
+    }
     const int h = k - 2;
     if (k >= j || !PosCodeIn(k, es::NounCodes()) || !WordIs(k - 1, "de1") || !InNominalGroup(h) || !IsGroupLast(h) ||
         !PosCodeIn(h, es::NounCodes()))
@@ -1235,6 +1250,36 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         "<nowy><istniejący><bieżący><aktualny><obecny><domyślny><początkowy><szczegółowy><dodatkowy>"
         "<oryginalny><pierwotny>",
         LangPolish);
+    // Two describing adjectives joined by "y" or "o" after their noun both
+    // stand before it: "una impresora local o remota", lokalną lub zdalną
+    // drukarkę.
+    for (int a = 0; a + 3 < words_.WordCount(); ++a) {
+        const int b = a + 1, c = a + 3;
+        if (!PosCodeIn(a, es::NounCodes()) || !InGroup(a) || GroupOf(a).Kind != 0 || GroupOf(a).Last != c ||
+            !SameGroup(a, b) || !SameGroup(a, c) || !WordInList(a + 2, "<y><e><o><u>", true))
+            continue;
+        bool leading = true;
+        for (int k : {b, c}) {
+            TCustomWypSlowo& w = Word(k);
+            leading = leading && w.OutputOn && w.FixedText.empty() && !w.CapitalInitial &&
+                      (PosCodeIn(k, participles) ||
+                       (PosCodeIn(k, adjectives) &&
+                        IsWordInList(w.BaseTranslation(), LeadingPolishAdjectives(), TCase::Exact, false)));
+        }
+        // A complement after the pair keeps it behind ("lleno y listo para").
+        if (!leading || !Word(a).OutputOn || WordIs(c + 1, "que", true) ||
+            WordInList(c + 1, ES_LIT("<de><de1><de2><de3><de4><de5><de6><de7><del><a><a1><a3><para><que>"), true))
+            continue;
+        bool blank = true;
+        for (int k = a; k < c && blank; ++k) blank = TrimBlanks(words_.GetPrzedPo(k).After).empty();
+        if (!blank) continue;
+        TCustomWypGrupa& g = GroupOf(a);
+        const int first = g.First;
+        words_.MoveWord(a, c + 1);
+        g.SetFirst(first);
+        g.SetLast(c);
+        a = c;
+    }
     for (int a = 0; a + 1 < words_.WordCount(); ++a) {
         int b = a + 1;
         // A degree before the adjective goes with it: "una historia muy

@@ -602,6 +602,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    LemmaInList(next, ES_LIT("<segundo><minuto><hora><día><semana><mes><año><rato><momento><siglo>"))) {
             // A length of time: "durante veinte minutos", przez dwadzieścia minut.
             restrict("przez *75 $4");
+        } else if (WordInList(i, ES_LIT("<puede><podrá><podría>"), true) && w.SuffixList.empty() &&
+                   LemmaMatches(i + 1, "necesitar") && PosCodeIs(i + 1, 80) &&
+                   (PosCodeIs(SkipClitics(i + 2, TSearchDirection::Forward), 80) || InPlainNominalGroup(i + 2)) &&
+                   words_.TrailingText.find('?') == std::string::npos && !SubjectBefore(i) &&
+                   !WordInList(i - 1, "<que><que1><que2><que3><que4><se><le><les><me><te><nos><os>", true)) {
+            // What the reader "may need" to do is what may be needed: "puede
+            // necesitar convertirlo", być może trzeba go przekonwertować;
+            // "puede necesitar una cuenta", być może trzeba konta.
+            w.FixedText = WordIs(i, ES_LIT("podrá"), true) ? PL_LIT("być może trzeba będzie") : PL_LIT("być może trzeba");
+            Word(i + 1).OutputOn = 0;
         } else if (WordInList(i, ES_LIT("<puede><pueda><podrá>"), true) &&
                    // "¿Puede decirme…?" asks the one spoken to, and so
                    // does a question already addressed to "pan".
@@ -616,8 +626,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                     // "No puede deshacer…", ", no podrá recuperar…": what
                     // may not be done, "nie można".
                     (WordIs(i - 1, "no", true) &&
-                     (i == 1 || WordInList(i - 2, ES_LIT("<,><;><:><ya><todavía><aún><entonces><después><luego>"), true))) ||
-                    AfterOpeningPurpose(i) ||
+                     (i == 1 || WordInList(i - 2, ES_LIT("<,><;><:><ya><todavía><aún><entonces><después><luego>"
+                                                         "<por lo que><así que><de modo que><de manera que>"),
+                                           true))) ||
+                    AfterOpeningPurpose(i) || AfterOpeningGerund(i) ||
                     (WordInList(i - 1, "<que><que2><que3>", true) && InGroup(i - 1) && GroupOf(i - 1).Type == 11) ||
                     (WordIs(i - 1, "donde", true) && !WordIs(i - 2, "no", true)) ||
                     OpensWithCircumstance(i) || RelativeIsObjectOf(i + 1)) &&
@@ -629,6 +641,13 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // the infinitive is its object, no subject.
             if (RelativeIsObjectOf(i + 1)) GroupOf(i - 1).SetType(11);
             w.FixedText = WordIs(i, ES_LIT("podrá"), true) ? PL_LIT("będzie można") : PL_LIT("można");
+        } else if (LemmaMatches(i, "necesitar") && InVerbalGroup(i) && Word(i).OutputOn && w.FixedText.empty() &&
+                   !WordInList(i - 1, ES_LIT("<puede><pueden><podría><podrían><podrá><podrán>"), true) &&
+                   PosCodeIs(SkipClitics(i + 1, TSearchDirection::Forward), 80) &&
+                   !LemmaMatches(SkipClitics(i + 1, TSearchDirection::Forward), "necesitar")) {
+            // What one needs to do one must do: "Necesita reiniciar el
+            // equipo", musisz ponownie uruchomić komputer.
+            restrict(PL_LIT("musieć *8"));
         } else if (LemmaMatches(i, "esperar") && InVerbalGroup(i) && InPlainNominalGroup(i + 1) &&
                    IsGroupFirst(i + 1) && GroupHeadIndex(i + 1) >= 0 &&
                    LemmaInList(GroupHeadIndex(i + 1), ES_LIT("<segundo><minuto><hora><día><semana><mes><año><momento><rato>"))) {
@@ -681,8 +700,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "Należy podać plik"; so does one after a condition or a
             // purpose ("Si no funciona, debe reiniciar": należy).
             w.FixedText = PL_LIT("należy");
-        } else if ((i == 0 || WordInList(i - 1, "<,>")) && LemmaMatches(i, "tener") && WordIs(i + 1, "que") &&
-                   PosCodeIs(i + 2, 80) && (w.SourceTense == 1 || w.SourceTense == 4) &&
+        } else if (LemmaMatches(i, "tener") && WordIs(i + 1, "que") && PosCodeIs(i + 2, 80) &&
+                   (((i == 0 || WordInList(i - 1, "<,>")) && (w.SourceTense == 1 || w.SourceTense == 4)) ||
+                    // "Puede que tenga que reiniciar": być może trzeba.
+                    (WordInList(i - 1, ES_LIT("<puede que><es posible que><quizá><quizás><tal vez>"), true) && !namesPerson_ &&
+                     (w.SourceTense == 1 || w.SourceTense == 4 || w.SourceTense == 6))) &&
                    GroupOf(i).PersonNumber == 3 && !HasSubjectAround(i)) {
             // "Tendrá que reiniciar" with no subject tells the reader what
             // is needed: "Trzeba będzie uruchomić ponownie".

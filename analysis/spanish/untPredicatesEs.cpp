@@ -242,3 +242,13 @@ bool TWypowiedzenieEs::AfterOpeningPurpose(int v) {
             return false;
     return true;
 }
+
+// The clause of v follows a gerund that opens the sentence, with no verb
+// of its own between ("Pulsando en Opciones puede cambiar…").
+bool TWypowiedzenieEs::AfterOpeningGerund(int v) {
+    if (v < 2 || !PosCodeIs(0, 180) || !InVerbalGroup(0)) return false;
+    for (int k = 1; k < v; ++k)
+        if (PosCodeIn(k, es::FiniteVerbCodes()) || WordInList(k, "<que><que1><que2><que3><que4><si><cuando><;><:>", true))
+            return false;
+    return true;
+}

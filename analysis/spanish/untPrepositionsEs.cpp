@@ -120,6 +120,13 @@ void TWypowiedzenieEs::MakeInfinitiveLabel() {
     }
     const TCodeSet labelCodes{80, 180};
     if (!PosCodeIn(0, labelCodes) || !InVerbalGroup(0)) return;
+    // A gerund before the verb of its sentence says how that is done
+    // ("Pulsando F9 se muestra el panel": Naciskając klawisz F9, …).
+    // An opening infinitive before its verb is that verb's subject, a
+    // verbal noun still ("Añadir la línea disparará…": Dodanie wiersza).
+    if (PosCodeIs(0, 180))
+        for (int i = 0; i < words_.WordCount(); ++i)
+            if (PosCodeIn(i, es::FiniteVerbCodes())) return;
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (PosCodeIn(i, es::FiniteVerbCodes())) return;
         if (!PosCodeIn(i, labelCodes) || !InVerbalGroup(i)) continue;

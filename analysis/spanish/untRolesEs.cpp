@@ -448,6 +448,12 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // A modal verb with no subject of its own ("puede elegir", "debe
     // indicar") speaks to the reader as a command does.
     bool reader = commands;
+    // A command read as one phrase with its "que" ("Compruebe que…",
+    // "Asegúrese de que…") speaks to the reader as well.
+    static const std::string checksWith =
+        ES_LIT("<asegúrese de que><asegúrate de que><compruebe que><verifique que><recuerde que>"
+               "<tenga en cuenta que><compruebe si><verifique si>");
+    for (int j = 0; j < n && !reader; ++j) reader = WordInList(j, checksWith, true);
     for (int v = 0; v < n && !reader; ++v)
         reader = IsVerbalGroupFirst(v) && LemmaInList(v, "<poder><deber>") && PosCodeIs(GroupOf(v).Last + 1, 80) &&
                  es::CodeIn(Word(v).PosCode, 81, 179) && GroupOf(v).PersonNumber == 3 && !subjectInClause(v);
@@ -498,8 +504,13 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // A sentence that opens with a purpose tells the reader what it takes
     // ("Para usar esta función, necesita una cuenta": potrzebujesz konta),
     // unless its main verb has a subject of its own.
+    // So does one that opens with what is done before or after, when its
+    // main verb needs or wants ("Antes de abrir un archivo remoto,
+    // necesita conocer…": potrzebujesz znać).
     int purposeVerb = -1;
-    if (WordIs(0, "para", true) && PosCodeIs(SkipClitics(1, TSearchDirection::Forward), 80) && !person &&
+    const bool purpose = WordIs(0, "para", true);
+    if ((purpose || WordInList(0, ES_LIT("<antes de><después de><tras>"), true)) &&
+        PosCodeIs(SkipClitics(1, TSearchDirection::Forward), 80) && !person &&
         words_.TrailingText.find('?') == std::string::npos) {
         // "Para poder añadir…": the last of a chain of infinitives has the
         // object.
@@ -530,7 +541,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             GroupOf(object).SetType(11);
         if (IsVerbalGroupFirst(v) && GroupOf(v).VerbForm != 10 && GroupOf(v).PersonNumber == 3 &&
             es::CodeIn(Word(v).PosCode, 81, 179) && !personless(v) &&
-            !WordInList(v - 1, "<se><le><les><me><te><nos><os>", true) && !subjectInClause(v))
+            !WordInList(v - 1, "<se><le><les><me><te><nos><os>", true) && !subjectInClause(v) &&
+            (purpose || LemmaInList(v, "<necesitar><querer><desear><tener>")))
             purposeVerb = v;
     }
     if (purposeVerb >= 0) {
@@ -541,6 +553,50 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     }
     reader = reader || condition >= 0 || purposeVerb >= 0;
     readerAddressed_ = reader;
+    // What is needed, said with no subject at the start of a clause of a
+    // text spoken to the reader, is what the reader needs ("Por ejemplo,
+    // necesita saber la dirección": potrzebujesz znać adres).
+    if (reader && !person)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !LemmaMatches(v, "necesitar") ||
+                !es::CodeIn(Word(v).PosCode, 81, 179) || GroupOf(v).VerbForm == 10 ||
+                (v > 0 && !WordInList(v - 1, "<,><;><:><y><e><pero>", true)) || subjectInClause(v))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
+    // Opening a sentence that names no one, a need to do something is the
+    // reader's too ("Necesitará usar la lógica": będziesz musiał użyć).
+    if (!person && (previous == nullptr || !previous->namesPerson_))
+        for (int v = 0; v < 1 && v < n; ++v) {
+            const int inf = SkipClitics(GroupOf(v).Last + 1, TSearchDirection::Forward);
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !LemmaMatches(v, "necesitar") ||
+                !es::CodeIn(Word(v).PosCode, 81, 179) || GroupOf(v).VerbForm == 10 || !PosCodeIs(inf, 80) ||
+                inf != GroupOf(v).Last + 1 || LemmaInList(inf, "<ser><estar>") || subjectInClause(v))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
+    // "usted" as the subject of a clause of time or condition in a text
+    // spoken to the reader is that reader, whom help text addresses as
+    // "ty": it goes unsaid and its verb is the reader's ("Cuando usted
+    // escriba comandos, asegúrese…": Kiedy wpiszesz polecenia).
+    if (reader && !person && words_.TrailingText.find('?') == std::string::npos)
+        for (int k = 1; k < n; ++k) {
+            if (!WordIs(k, "usted", true) || !IsGroupSingle(k) || !opensWhen(k - 1)) continue;
+            const int v = SkipListWords(k + 1, es::NoAndClitics, TSearchDirection::Forward);
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !es::CodeIn(Word(v).PosCode, 81, 179))
+                continue;
+            Word(k).OutputOn = 0;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
     // What one "should" do or see in a text spoken to the reader, with no
     // subject, is the reader's ("Ahora debería ver los botones": Teraz
     // powinieneś zobaczyć przyciski); being or working is a thing's.
@@ -588,7 +644,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                "<desactivar><cambiar><borrar><eliminar><abrir><reiniciar><apagar><iniciar><ejecutar><lanzar>"
                "<mover><copiar><pegar><añadir><imprimir><buscar><conectar><terminar><acabar><pulsar en>"
                "<pulsar sobre><pulsar dos veces><pulsar dos veces en><pulsar dos veces sobre>"
-               "<hacer doble clic en><hacer clic en>");
+               "<hacer doble clic en><hacer clic en><necesitar>");
     const auto subjectAfter = [&](int k, int v) {
         int from, to;
         ClauseStretch(v, from, to);
@@ -632,9 +688,36 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // So is the place where it is wanted ("el lugar donde quiera
             // añadirla": miejsce, gdzie chcesz ją dodać).
             const bool where = WordIs(k, "donde", true) && IsGroupSingle(k);
-            const bool wanted = (WordInList(k, "<que><que2><que3><que4>", true) || where) &&
+            // So is a thing of "cuyo" that the reader wants to act on ("el
+            // jugador cuyos controles quiere cambiar": którego sterowanie
+            // chcesz zmienić); it is the object, no subject.
+            const int whose = InNominalGroup(k) ? GroupOf(k).First : -1;
+            if (reader && whose >= 0 && WordInList(whose, "<cuyo><cuya><cuyos><cuyas>", true) &&
+                GroupOf(k).Last == k && LemmaInList(v, "<querer><desear><preferir><necesitar>") &&
+                PosCodeIs(GroupOf(v).Last + 1, 80) && GroupOf(k).IsSubjectLike() && !PersonsMatch(k, v, true, true, true))
+                GroupOf(k).SetType(11);
+            const bool wanted = (WordInList(k, "<que><que2><que3><que4>", true) || where ||
+                                 (whose >= 0 && WordInList(whose, "<cuyo><cuya><cuyos><cuyas>", true) &&
+                                  GroupOf(k).Type == 11)) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
-            if (!wanted && !opensWhen(k)) continue;
+            // Things in the plural that a singular verb did through "que"
+            // are what the reader did ("Carpetas que ha añadido como
+            // marcadores": Katalogi, które dodałeś); they cannot be its doer.
+            const bool actedOn = !wanted && !othersNamed && WordInList(k, "<que><que2><que3><que4>", true) &&
+                                 InNominalGroup(k - 1) && GroupOf(k - 1).Number == 2 &&
+                                 GroupHeadIndex(k - 1) >= 0 && PosCodeIn(GroupHeadIndex(k - 1), es::NounCodes()) &&
+                                 LemmaInList(GroupOf(v).Last, readerActions) &&
+                                 !WordInList(GroupOf(k - 1).First - 1, "<de><de1><de2><de3><de4><de5><de6><de7>", true) &&
+                                 !InPlainNominalGroup(SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward));
+            if (!wanted && !actedOn && !opensWhen(k)) continue;
+            // Outside a text spoken to the reader, what is needed is the
+            // reader's to do only when its infinitive follows and the things
+            // named before "que" cannot be the ones that need ("las piezas que
+            // necesita organizar"; "el programa que necesitaba saber" is the
+            // program's need).
+            if (wanted && !reader && LemmaMatches(v, "necesitar") &&
+                (!PosCodeIs(GroupOf(v).Last + 1, 80) || where || !InNominalGroup(k - 1) || GroupOf(k - 1).Number != 2))
+                continue;
             // Outside a text spoken to the reader only the condition itself
             // may hold no subject: the main clause before it has its own
             // ("El programa se cierra si pulsa Salir").
@@ -685,10 +768,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // reader when its verb has no subject of its own ("Asegúrese de que
     // está en el modo Vídeo": upewnij się, że jesteś w trybie Wideo).
     for (int k = 0; k + 1 < n && !person; ++k) {
-        if (!WordInList(k, ES_LIT("<asegúrese de que><asegúrate de que><compruebe que><verifique que><recuerde que>"
-                                  "<tenga en cuenta que><compruebe si><verifique si>"),
-                        true))
-            continue;
+        if (!WordInList(k, checksWith, true)) continue;
         const int v = SkipListWords(k + 1, es::NoAndClitics, TSearchDirection::Forward);
         if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !es::CodeIn(Word(v).PosCode, 81, 179) ||
             personless(v) || WordInList(v - 1, "<se><le><les>", true) || subjectInClause(v))
@@ -734,8 +814,11 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                           ? SkipListWords(SkipAdverbs(j + 1, TSearchDirection::Forward), es::NoAndClitics,
                                           TSearchDirection::Forward)
                           : -1;
+        // Where a thing "may be" is the thing's ("Si no ve el archivo, puede
+        // que esté en la papelera": być może jest w koszu).
+        const bool maybeThere = WordIs(m - 1, "puede que", true) && LemmaInList(GroupOf(m).Last, "<ser><estar>");
         if (IsVerbalGroupFirst(m) && GroupOf(m).VerbForm != 10 && GroupOf(m).PersonNumber == 3 &&
-            es::CodeIn(Word(m).PosCode, 81, 179) && !personless(m) &&
+            es::CodeIn(Word(m).PosCode, 81, 179) && !personless(m) && !maybeThere &&
             !WordInList(m - 1, "<se><le><les><me><te><nos><os>", true) && !subjectInClause(m)) {
             Word(m).SourcePerson = 2;
             GroupOf(m).PersonNumber = 2;
@@ -1006,6 +1089,11 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // A verb right after "que" is never a command ("los archivos que estén
     // en la carpeta": pliki, które są w katalogu).
     if (WordInList(before, "<que><que1><que2><que3><que4>", true)) return false;
+    // Nor after a phrase that ends in "que" ("puede que tenga que": być
+    // może trzeba).
+    if (IsWordIndex(before) && !InVerbalGroup(before) && Word(before).Text.size() > 4 &&
+        Word(before).Text.ends_with(" que"))
+        return false;
     const bool sentenceStart = !IsWordIndex(before) && !accentAdded;
     bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)
@@ -1236,6 +1324,16 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
     }
     // "¿Dónde estuvisteis?": asking where, when or how names no one.
     if (first == last && WordInList(a, ES_LIT("<dónde><adónde><cuándo><cómo>"), true)) return;
+    // What a gerund acts on is its object, never the subject of the verb
+    // after it: "Pulsando en Opciones puede cambiar…", klikając Opcje,
+    // można zmienić…
+    {
+        const int g = SkipAdverbsAndPrepositions(first - 1, TSearchDirection::Backward);
+        if (InVerbalGroup(g) && GroupOf(g).Last == g && PosCodeIs(g, 180)) {
+            setType(a, 11);
+            return;
+        }
+    }
 
     // 1. Right: clitics stepped over (an object clitic remembered), the verb
     // and the group after it.
@@ -1385,7 +1483,13 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
                                                        "<otoño><primavera><fin de semana>")) &&
                               (weather || !WordInList(first, "<el><la>", true));
             if (!amount && !copula(u) && !span) GroupOf(u).AddFeature(es::GSubjectAfterVerb);
-        } else if (InPlainNominalGroup(last + 1) && !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
+        } else if (InPlainNominalGroup(last + 1) &&
+                   !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
+                   // A relative read as a pronoun opens its clause as well,
+                   // unless a clitic before the verb already is its object
+                   // ("lo inició otro programa que…": the subject).
+                   (!WordInList(last + 1, "<que1><que2><que3><que4>", true) ||
+                    WordInList(GroupOf(u).First - 1, "<lo><la><los><las>", true)) &&
                    !IsAcronymLabel(last + 1)) {
             // A relative pronoun after the group opens its clause: the group
             // is the verb's object, not its subject ("Elija la carpeta que

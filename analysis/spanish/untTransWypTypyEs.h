@@ -296,6 +296,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void CliticByPolishAntecedent(int i);
     bool RelativeIsObjectOf(int infinitive);
     bool AfterOpeningPurpose(int v);
+    bool AfterOpeningGerund(int v);
     void ResolveQuantifier(int i);
     void ApplyFirstPerson();
     void SetFirstPerson(int i);

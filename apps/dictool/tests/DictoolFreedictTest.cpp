@@ -10546,4 +10546,96 @@ TEST(FreedictBuild, Mine18SpanishCommaAfterAnOpeningAdverb) {
     ExpectPolishTranslationsContain({{"Następnie wybierz plik.", "A continuación, selecciona"},
                                      {"Najpierw pokrój cebulę.", "Primero, corta"}});
     ExpectPolishTranslationsLack({{"Domyślnie.", ","}});
+// Help text that speaks to the reader: what the reader "may need" to do is
+// what may be needed (być może trzeba), a subject of its own keeps
+// "może potrzebować"; a gerund that opens the sentence before its verb says
+// how it is done (klikając), its object is no subject and the modal after it
+// is "można"; a gerund heading with no verb stays a verbal noun.
+TEST(FreedictBuild, EsPerson1ReaderNeedsAndOpeningGerunds) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si la imagen es demasiado grande, puede necesitar reducirla antes de enviarla.", "być może trzeba go zmniejszyć"},
+         {"Si su equipo no arranca, puede necesitar reinstalar el sistema.", "być może trzeba ponownie zainstalować"},
+         {"El programa puede necesitar más memoria.", "Program może potrzebować"},
+         {"Pulsando en Opciones puede cambiar el color del fondo.", "Klikając Opcje można zmienić"},
+         {"Pulsando F9 se muestra el panel lateral.", "Naciskając klawisz F9"},
+         {"Haciendo clic en el botón puede abrir la lista.", "Klikając przycisk można otworzyć"},
+         {"Cambiando la fecha de caducidad.", "Zmiana daty"},
+         {"Instalar un complemento implica descargarlo y activarlo.", "Zainstalowanie wtyczki"}});
+}
+
+// Two describing adjectives joined after their noun both stand before it
+// (lokalną lub zdalną drukarkę); one classifying adjective alone keeps its
+// place after the noun.
+TEST(FreedictBuild, EsPerson1CoordinatedAdjectivesLeadTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Puede compartir una impresora local o remota con otros usuarios.", "lokalną lub zdalną drukarkę z"},
+         {"Seleccione una carpeta local o remota.", "lokalny lub zdalny katalog"},
+         {"Use un disco nuevo y vacío.", "nowego i pustego dysku"},
+         {"El sistema operativo se actualiza cada semana.", "System operacyjny"}});
+}
+
+// The reader's person in clauses that hang on something else: a thing of
+// su after "Compruebe que" is the reader's and goes unsaid; what "may be"
+// somewhere is the thing's (być może jest), what one "may have to" do is
+// what is needed (być może trzeba) unless a person is named; a thing of
+// cuyo the reader wants to change is theirs to change (chcesz); "por lo
+// que no podrá" is what may not be done; an adjective after a name agrees
+// with the noun before the name.
+TEST(FreedictBuild, EsPerson1ReaderInDependentClauses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Compruebe que su conexión a internet funciona antes de continuar.", "Sprawdź, czy połączenie"},
+         {"Si no ve el archivo, puede que esté en la papelera.", "być może jest w koszu"},
+         {"Puede que tenga que reiniciar el equipo.", "Być może trzeba uruchomić"},
+         {"Juan dice que puede que tenga que trabajar.", "musi pracować"},
+         {"Seleccione el jugador cuyos controles quiere cambiar.", "chcesz zmienić"},
+         {"Muchos documentos no usan esta función, por lo que no podrá ver su índice.", "nie będzie można"},
+         {"Importe la clave GnuPG pública de su amigo.", "klucz GnuPG publiczny"}});
+}
+
+// What the reader needs to do they must do (musisz), in a clause of time, a
+// relative, after an opening "Antes de" or opening a sentence that names no
+// one; a person named keeps the third person, and "puede necesitar" with a
+// subject of its own keeps potrzebować.
+TEST(FreedictBuild, EsPerson1WhatTheReaderNeedsToDo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Antes de abrir un archivo remoto, necesita conocer la dirección del servidor.", "musisz poznać adres"},
+         {"Una máquina virtual es útil cuando necesita ejecutar aplicaciones de otro sistema.", "kiedy musisz uruchomić"},
+         {"La caja contiene las piezas que necesita organizar.", "które musisz"},
+         {"Necesitará usar una combinación de lógica y suerte.", "musiał użyć"},
+         {"Juan necesita dormir más.", "Jan musi spać"},
+         {"Lo inició otro programa que necesitaba saber si había terminado.", "który musiał wiedzieć"},
+         {"El programa puede necesitar más memoria.", "może potrzebować"}});
+}
+
+// "usted" said in help text is the reader the text addresses as "ty": the
+// subject of a time or a condition beside a command goes unsaid (Kiedy
+// wpiszesz); a question, a statement about usted or what usted may do
+// keeps the address form (pan).
+TEST(FreedictBuild, EsPerson1UstedOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Cuando usted escriba comandos, asegúrese de poner comillas alrededor de cada argumento.", "Kiedy wpiszesz polecenia"},
+         {"Si usted quiere, pulse Aceptar.", "Jeśli chcesz, kliknij"},
+         {"Usted puede pagar con tarjeta.", "Pan może zapłacić"},
+         {"¿Usted vive aquí?", "Pan mieszka"},
+         {"Usted es muy amable.", "Pan jest"}});
+}
+
+// A thing before a relative "que" is the object of the verb before it
+// (Jeśli używasz płyty, która…), and things in the plural that a singular
+// verb acted on through "que" are what the reader did (które dodałeś); a
+// person named keeps the doing.
+TEST(FreedictBuild, EsPerson1ThingsTheReaderActedOn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si está usando un disco regrabable que ya contenga datos, bórrelo.", "Jeśli używasz płyty"},
+         {"Carpetas que ha añadido como marcadores", "które dodałeś"},
+         {"Los archivos que ha borrado están en la papelera.", "które usunąłeś"},
+         {"Las fotos que Juan ha hecho son bonitas.", "które Jan zrobił"},
+         {"El visor tiene un sistema de complementos que usa el lenguaje Python.", "który używa"},
+         {"Lo inició otro programa que necesitaba saberlo.", "go inny program"}});
 }
