@@ -765,7 +765,22 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
             restrict("jako $1");
-        } else if (WordIs(i, "desde") && LemmaInList(next, "<aparato>")) {
+        } else if (WordIs(i, "desde") && [&] {
+                       // Things are opened, run or fetched out of a place: "desde
+                       // el menú", "desde una carpeta compartida" (z menu, z
+                       // udostępnionego katalogu); "od" is for a time or a start.
+                       if (!IsWordIndex(next)) return false;
+                       const std::string& lemma = Word(next).Lemma;
+                       const std::string head = lemma.substr(0, lemma.find(' '));
+                       return IsWordInList(head, ES_LIT("<aparato><carpeta><directorio><servidor><archivo><fichero>"
+                                                      "<archivador><menú><lista><ventana><panel><pantalla><disco>"
+                                                      "<unidad><dispositivo><teléfono><móvil><ordenador><equipo>"
+                                                      "<cámara><internet><red><sitio><web><tienda><repositorio>"
+                                                      "<escritorio><navegador><aplicación><programa><terminal>"
+                                                      "<consola><cuenta><nube><memoria><tarjeta><cuadro><diálogo>"
+                                                      "<barra><sección><pestaña><correo><origen><ubicación>"),
+                                           TCase::Ignore, false);
+                   }()) {
             restrict("z $2");
         } else if (WordInList(i, "<desde><para>") && IsWordIndex(i + 1) && IsFirstUpper(Word(i + 1).Text) &&
                    PlLowerCase(Word(i + 1).Text) != Word(i + 1).Text && !HasFeature(i + 1, es::FNumberWord) &&

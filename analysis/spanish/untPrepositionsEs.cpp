@@ -559,6 +559,35 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                                                               "<corresponder><asociar><vincular><relacionar><crear>"
                                                               "<sustituir><reemplazar><intercambiar><emparejar>");
         if (free && head > a && LemmaInList(head, tools) && InVerbalGroup(before) && !beside) w.OutputOn = 0;
+        // A program or a device a task is done with is "za pomocą" ("ábrala
+        // con el editor de imágenes": otwórz go za pomocą edytora obrazów);
+        // what works or comes together with one keeps "z".
+        static const std::string programs =
+            Lit("<programa><aplicación><editor><herramienta><utilidad><gestor><visor><navegador><ratón><teclado>"
+                "<comando><orden><reproductor><lector><atajo>",
+                LangSpanish);
+        const bool together =
+            beside || (InVerbalGroup(before) && LemmaInList(GroupOf(before).Last,
+                                                            "<funcionar><trabajar><venir><integrar><integrarse><incluir>"
+                                                            "<compartir><sincronizar><comunicar><comunicarse><conectar>"
+                                                            "<conectarse><interactuar>")) ||
+            [&] {
+                // The trouble or the help one has with it, also at the end of
+                // a verb's phrase ("tener problemas con"): z.
+                if (!IsWordIndex(a - 1)) return false;
+                const std::string& lemma = Word(a - 1).Lemma;
+                return IsWordInList(std::string_view(lemma).substr(lemma.rfind(' ') + 1),
+                                    Lit("<compatible><incompatible><integrado><junto><problema><problemas><error>"
+                                        "<fallo><conflicto><compatibilidad><integración><conexión><relación>"
+                                        "<experiencia><ayuda>",
+                                        LangSpanish),
+                                    TCase::Ignore, false);
+            }();
+        // A named tool is often one headword ("el gestor de archivos").
+        const std::string headLemma = head > a ? Word(head).Lemma.substr(0, Word(head).Lemma.find(' ')) : std::string();
+        if (free && w.OutputOn && head > a && !together && IsWordInList(headLemma, programs, TCase::Ignore, false) &&
+            (InVerbalGroup(before) || before < 0 || WordInList(before, "<,>", true)))
+            w.RestrictTranslations(PL_LIT("za *75 pomocą $2"), false);
     } else if (WordIs(a, "por", true)) {
         if (free && infinitive(a + 1) && InVerbalGroup(a + 1)) {
             w.RestrictTranslations("przez $4", false);

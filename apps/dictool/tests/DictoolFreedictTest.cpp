@@ -9977,3 +9977,42 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
         }
     }
 }
+
+// The prepositions of help text: a program, a device or a command a task is
+// done with is "za pomocą" (also when it opens the sentence as one
+// headword), while what works with, is compatible with or gives trouble
+// with one keeps "z"; things taken out of a folder, a menu or a panel come "z"
+// it, a time "od" stays.
+TEST(FreedictBuild, EsSense7ToolsAndSourcesTakeTheirPrepositions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Abre la imagen con el editor de imágenes.", "za pomocą edytora obrazów"},
+         {"Puedes editar el texto con cualquier programa.", "za pomocą dowolnego programu"},
+         {"Con el gestor de archivos puedes copiar carpetas.", "Za pomocą menedżera plików"},
+         {"El documento es compatible con el programa.", "zgodny z programem"},
+         {"El programa funciona bien con cualquier editor.", "z dowolnym edytorem"},
+         {"Si tienes problemas con el visor de imágenes, informa del error.", "problemy z przeglądarką"},
+         {"Puedes abrir archivos desde una carpeta compartida.", "pliki z katalogu"},
+         {"Abre los archivos desde el panel lateral.", "z panelu bocznego"},
+         {"Elige un tamaño desde el menú desplegable.", "z menu rozwijanego"},
+         {"Vivimos aquí desde el lunes.", "od poniedziałku"}});
+}
+
+// Words of help text in their help sense: the rates of video, screens and
+// sound, a name that ends in an extension, files unpacked from an archive,
+// the back cover of a disc, access gained before and while doing
+// something (the noun inside the verb's phrase takes the verbal noun's
+// genitive) and a gap left in between.
+TEST(FreedictBuild, EsSense7HelpSensesOfRatesArchivesAndAccess) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La tasa de bits del vídeo es alta.", "Szybkość transmisji"},
+         {"La tasa de fotogramas del vídeo es baja.", "Liczba klatek na sekundę"},
+         {"La tasa de refresco de la pantalla es de 60 Hz.", "Częstotliwość odświeżania ekranu"},
+         {"El nombre del archivo termina en txt.", "kończy się na txt"},
+         {"Extrae los archivos del archivador.", "Rozpakowuje pliki"},
+         {"La carátula posterior contiene la lista de pistas.", "tylna"},
+         {"Antes de acceder al servidor, comprueba la conexión.", "Przed uzyskaniem dostępu do serwera"},
+         {"Al acceder al servidor, se muestra un aviso.", "uzyskiwaniu dostępu do serwera"},
+         {"Deja un espacio entre medias.", "pomiędzy"}});
+}
