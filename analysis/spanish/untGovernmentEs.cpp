@@ -765,6 +765,11 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
             restrict("jako $1");
+        } else if (LemmaMatches(i, "navegar") && InVerbalGroup(i) && WordIs(i + 1, "hasta", true)) {
+            // Going as far as a place of a document or a folder is moving
+            // there ("navegue hasta la carpeta": przejdź do katalogu); one
+            // browses the web.
+            restrict(PL_LIT("przechodzić *8 <przejść *9>"));
         } else if (WordIs(i, "desde") && [&] {
                        // Things are opened, run or fetched out of a place: "desde
                        // el menú", "desde una carpeta compartida" (z menu, z

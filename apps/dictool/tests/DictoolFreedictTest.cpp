@@ -10016,3 +10016,30 @@ TEST(FreedictBuild, EsSense7HelpSensesOfRatesArchivesAndAccess) {
          {"Al acceder al servidor, se muestra un aviso.", "uzyskiwaniu dostępu do serwera"},
          {"Deja un espacio entre medias.", "pomiędzy"}});
 }
+
+// Discs, pages and documents of help text: a disc put into a drive or
+// ejected is a płyta, an empty one pusta (not a form of vaciar) and
+// erasing it usuwanie; printing on both sides is dwustronnie and a side
+// scanned a strona (a face stays twarz); operating systems agree in every
+// case; moving as far
+// as a place of a document is going there, even before a relative clause;
+// a thing inserted goes into the document; roots of mathematics are
+// pierwiastki. Browsing the web stays przeglądać.
+TEST(FreedictBuild, EsSense7DiscsPagesAndDocuments) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Inserta un disco vacío en la unidad.", "płytę pustą"},
+         {"Crea un documento PDF vacío.", "pusty"},
+         {"Expulsa el disco cuando termine el borrado.", "Wysuwa płytę"},
+         {"Puedes desactivar el borrado rápido.", "szybkie usuwanie"},
+         {"Elige Doble cara en la lista.", "Dwustronnie"},
+         {"Para escanear una cara, pulsa el botón.", "zeskanować stronę"},
+         {"Tiene una cara bonita.", "twarz"},
+         {"La lista de sistemas operativos es larga.", "systemów operacyjnych"},
+         {"Navega hasta la carpeta que contiene el archivo.", "do katalogu"},
+         {"Navegue hasta el panel de claves.", "Przejdź do panelu"},
+         {"Me gusta navegar por internet.", "przeglądać"},
+         {"Inserta una imagen en el documento.", "do dokumentu"},
+         {"Puedes calcular raíces enésimas.", "pierwiastki"},
+         {"La calculadora muestra la raíz cuadrada del número.", "pierwiastek kwadratowy"}});
+}
