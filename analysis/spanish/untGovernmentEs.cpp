@@ -765,6 +765,15 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
             restrict("jako $1");
+        } else if (WordInList(i, "<a la izquierda><a la derecha>", true) && i > 0 &&
+                   ((PosCodeIn(i - 1, es::NounCodes()) && InNominalGroup(i - 1) &&
+                     (GroupOf(i - 1).IsSubjectLike() || InPrepositionalGroup(i - 1))) ||
+                    (InVerbalGroup(i - 1) && LemmaInList(GroupOf(i - 1).Last, "<estar><aparecer><encontrarse><situarse>"
+                                                                            "<ubicarse><quedar><verse>")))) {
+            // Where a thing named or shown is, is a place, not a way to move:
+            // "la imagen a la izquierda muestra…", obraz po lewej; "está a la
+            // derecha", jest po prawej. A thing moved there goes "w lewo".
+            restrict(WordIs(i, "a la izquierda", true) ? "po lewej" : "po prawej");
         } else if (LemmaMatches(i, "navegar") && InVerbalGroup(i) && WordIs(i + 1, "hasta", true)) {
             // Going as far as a place of a document or a folder is moving
             // there ("navegue hasta la carpeta": przejdź do katalogu); one

@@ -583,6 +583,15 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                                         LangSpanish),
                                     TCase::Ignore, false);
             }();
+        // What is shared (made available) with people is given to them: the
+        // dative and no preposition ("comparta la carpeta con otros
+        // usuarios": udostępnij katalog innym użytkownikom); sharing one's
+        // food keeps "dzielić się z".
+        if (free && w.OutputOn && head > a && InVerbalGroup(before) && LemmaMatches(GroupOf(before).Last, "compartir") &&
+            Word(GroupOf(before).Last).BaseTranslation().rfind(PL_LIT("udostępn"), 0) == 0 &&
+            LemmaInList(head, ES_LIT("<usuario><persona><amigo><amiga><contacto><compañero><compañera><cliente>"
+                                     "<miembro><colega><gente><familia><equipo><grupo><participante><invitado>")))
+            w.RestrictTranslations("$3", false);
         // A named tool is often one headword ("el gestor de archivos").
         const std::string headLemma = head > a ? Word(head).Lemma.substr(0, Word(head).Lemma.find(' ')) : std::string();
         if (free && w.OutputOn && head > a && !together && IsWordInList(headLemma, programs, TCase::Ignore, false) &&

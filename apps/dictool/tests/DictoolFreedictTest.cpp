@@ -1460,7 +1460,7 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         // text one marks is zaznaczony, a file one picks wybrany; a disc is put in
         {"Seleccione el texto que quiere copiar.", "Zaznacz tekst"},
         {"Seleccione el archivo que quiere abrir.", "Wybierz plik"},
-        {"Introduzca el disco en la unidad.", "Włóż dysk"},
+        {"Introduzca el disco en la unidad.", "Włóż płytę"},
         // a backup of something takes its genitive, with no preposition
         {"Haga una copia de seguridad de sus datos.", "Zrób kopię zapasową danych."},
         {"Haga copias de seguridad de sus archivos.", "kopie zapasowe plików."},
@@ -10042,4 +10042,19 @@ TEST(FreedictBuild, EsSense7DiscsPagesAndDocuments) {
          {"Inserta una imagen en el documento.", "do dokumentu"},
          {"Puedes calcular raíces enésimas.", "pierwiastki"},
          {"La calculadora muestra la raíz cuadrada del número.", "pierwiastek kwadratowy"}});
+}
+
+// Sharing, sliding and sides: what is made available to people goes to
+// them in the dative (udostępnić komuś), a slider is a suwak, and a thing
+// named or found on one side is po lewej / po prawej, while a thing moved
+// or aligned goes w lewo / w prawo.
+TEST(FreedictBuild, EsSense7SharingSlidersAndSides) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Comparte la carpeta con otros usuarios de la red.", "katalog innym użytkownikom"},
+         {"Puedes compartir tus fotos con tus amigos.", "przyjaciołom"},
+         {"Mueve el control deslizante hacia la derecha.", "suwak"},
+         {"La imagen a la izquierda muestra los complementos.", "Obraz po lewej"},
+         {"El botón está a la derecha.", "jest po prawej"},
+         {"Mueve la ventana a la izquierda.", "okno w lewo"}});
 }
