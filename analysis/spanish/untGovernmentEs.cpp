@@ -774,6 +774,18 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // "la imagen a la izquierda muestra…", obraz po lewej; "está a la
             // derecha", jest po prawej. A thing moved there goes "w lewo".
             restrict(WordIs(i, "a la izquierda", true) ? "po lewej" : "po prawej");
+        } else if (InVerbalGroup(i) && i == GroupOf(i).Last &&
+                   (LemmaMatches(i, "moverse") || (LemmaMatches(i, "mover") && HasFeature(i, es::FReflexive))) &&
+                   WordInList(i + 1, "<entre><a><al><hasta><a3>", true) && InNominalGroup(i + 2) &&
+                   LemmaInList(GroupHeadIndex(i + 2), ES_LIT("<página><diapositiva><resultado><imagen><foto><elemento>"
+                                                             "<mensaje><sección><capítulo><marcador><línea><celda>"
+                                                             "<pestaña><campo><anotación><documento><archivo><carpeta>"
+                                                             "<entrada><fila><columna><párrafo><pista><canción>"))) {
+            // Moving between pages or to a result of a document is going
+            // there ("moverse entre las páginas": przechodzić między
+            // stronami); a thing in a room moves (poruszać się).
+            w.RestrictTranslations(PL_LIT("przechodzić *8 <przejść *9>"), false);
+            if (WordIs(i - 1, "se", true)) Word(i - 1).OutputOn = 0;
         } else if (LemmaMatches(i, "navegar") && InVerbalGroup(i) && WordIs(i + 1, "hasta", true)) {
             // Going as far as a place of a document or a folder is moving
             // there ("navegue hasta la carpeta": przejdź do katalogu); one

@@ -10058,3 +10058,14 @@ TEST(FreedictBuild, EsSense7SharingSlidersAndSides) {
          {"El botón está a la derecha.", "jest po prawej"},
          {"Mueve la ventana a la izquierda.", "okno w lewo"}});
 }
+
+// Moving between the pages of a document or to one of its results is going
+// there (przechodzić/przejść), while a thing in a room still moves (porusza
+// się) and a person told not to move does not ruszać się.
+TEST(FreedictBuild, EsSense7MovingThroughADocument) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Puede moverse entre las páginas del documento.", "przejść między stronami"},
+         {"Para moverse entre las diapositivas, usa las flechas.", "przejść między slajdami"},
+         {"El gato se mueve entre los muebles.", "porusza się"}});
+}
