@@ -231,6 +231,9 @@ bool TWypowiedzenieEs::PressesKey(int k) {
     if (Word(k).Text.rfind("tecla ", 0) == 0 || Word(k).Text.rfind("teclas ", 0) == 0) return true;
     // A combination written as one token ("CtrlA", "CtrlAltF1").
     const std::string& t = Word(k).Text;
+    // A key named by its capital letter or digit ("Pulse B", naciśnij
+    // klawisz B).
+    if (t.size() == 1 && ((t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= '0' && t[0] <= '9'))) return true;
     return t.rfind("Ctrl", 0) == 0 || t.rfind("Alt", 0) == 0 || t.rfind("Mayús", 0) == 0;
 }
 

@@ -10069,3 +10069,13 @@ TEST(FreedictBuild, EsSense7MovingThroughADocument) {
          {"Para moverse entre las diapositivas, usa las flechas.", "przejść między slajdami"},
          {"El gato se mueve entre los muebles.", "porusza się"}});
 }
+
+// A key named by its capital letter or digit is pressed, as a key
+// (naciśnij klawisz B), while a button on the screen is still clicked.
+TEST(FreedictBuild, EsSense7KeysNamedByALetter) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Pulse B para mostrar la diapositiva.", "Naciśnij klawisz B"},
+         {"Pulse 5 para elegir el nivel.", "Naciśnij klawisz 5"},
+         {"Pulse el botón Aceptar.", "Kliknij przycisk OK"}});
+}
