@@ -191,7 +191,13 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         if (!free) return;
         std::string key;
         const TCodeSet nounOrNumeral = es::NounCodes() | TCodeSet{215};
-        if (InVerbalGroup(a - 1) && LemmaInList(a - 1, "<venir><ir><volver><salir><huir>")) {
+        if (polish && InVerbalGroup(a - 1) && LemmaMatches(GroupOf(a - 1).Last, "cambiar") && noun(a + 1)) {
+            // Changing one thing for another of its kind names what changes,
+            // with no preposition ("cambiar de modo": zmienić tryb).
+            w.SetText("de6");
+            w.RestrictTranslations("$4", false);
+            return;
+        } else if (InVerbalGroup(a - 1) && LemmaInList(a - 1, "<venir><ir><volver><salir><huir>")) {
             key = "de2";
         } else if (PosCodeIn(a + 1, nounOrNumeral) && WordIs(a + 2, "a", true) && PosCodeIn(a + 3, nounOrNumeral) &&
                    IsGroupLast(a + 3)) {
@@ -601,6 +607,19 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         if (free && infinitive(a + 1) && InVerbalGroup(a + 1)) {
             w.RestrictTranslations("przez $4", false);
             verbalNoun(a + 1).TargetTense = 9;
+        } else if (free && (noun(a + 1) || (InNominalGroup(a + 1) && noun(GroupHeadIndex(a + 1))))) {
+            // Things sorted, grouped or filtered by a property go "według"
+            // it ("filtre los mensajes por remitente": według nadawcy;
+            // "agrupadas por número de página").
+            static const std::string sorting = "<ordenar><agrupar><clasificar><filtrar><organizar><ordenado>"
+                                               "<agrupado><clasificado><filtrado><organizado><ordenada><agrupada>"
+                                               "<clasificada><filtrada><organizada>";
+            int k = a - 1;
+            if (InPlainNominalGroup(k)) k = GroupOf(k).First - 1;
+            k = SkipListWords(k, es::CliticList, TSearchDirection::Backward);
+            const int verb = InVerbalGroup(k) ? GroupOf(k).Last : k;
+            if (LemmaInList(verb, sorting) || LemmaInList(a - 1, sorting))
+                w.RestrictTranslations(PL_LIT("według *75 $2"), false);
         }
     }
 }

@@ -10079,3 +10079,20 @@ TEST(FreedictBuild, EsSense7KeysNamedByALetter) {
          {"Pulse 5 para elegir el nivel.", "Naciśnij klawisz 5"},
          {"Pulse el botón Aceptar.", "Kliknij przycisk OK"}});
 }
+
+// Things sorted, grouped or filtered by a property go "według" it, with or
+// without an article and after a participle too, while a thing done for
+// money stays "przez"; changing one thing for another of its kind names it
+// with no preposition (zmienić tryb); a coloured counter of a game is a
+// pionek.
+TEST(FreedictBuild, EsSense7SortingChangingAndCounters) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Filtra los mensajes por remitente.", "według nadawcy"},
+         {"Ordena la lista por la fecha de creación.", "według daty utworzenia"},
+         {"Las impresiones saldrán agrupadas por número de página.", "według numeru strony"},
+         {"Lo hizo por dinero.", "przez pieniądze"},
+         {"Puedes cambiar de modo en la barra superior.", "zmienić tryb"},
+         {"Cambia de idioma en la configuración.", "Zmienia język"},
+         {"La ficha roja se mueve dos casillas.", "Czerwony pionek"}});
+}
