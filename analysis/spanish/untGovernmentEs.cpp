@@ -789,6 +789,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // stronami); a thing in a room moves (poruszać się).
             w.RestrictTranslations(PL_LIT("przechodzić *8 <przejść *9>"), false);
             if (WordIs(i - 1, "se", true)) Word(i - 1).OutputOn = 0;
+        } else if (LemmaInList(i, "<lograr><conseguir>") && InVerbalGroup(i) && IsWordIndex(i + 1) &&
+                   Word(i + 1).PosCode == 80) {
+            // Managing to do something is "zdołać" and the infinitive ("si
+            // alguien logra abrir el archivo": jeśli ktoś zdoła otworzyć
+            // plik); one achieves or gets a thing.
+            restrict(PL_LIT("zdołać *9"));
+        } else if (WordIs(i, "mal", true) && w.OutputOn && PosCodeIn(i + 1, es::ParticipleCodes())) {
+            // Before a participle it says how badly a thing was done
+            // ("palabras mal escritas": źle napisane słowa).
+            restrict(PL_LIT("źle"));
         } else if (LemmaMatches(i, "navegar") && InVerbalGroup(i) && WordIs(i + 1, "hasta", true)) {
             // Going as far as a place of a document or a folder is moving
             // there ("navegue hasta la carpeta": przejdź do katalogu); one

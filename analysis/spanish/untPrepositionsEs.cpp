@@ -596,7 +596,8 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         if (free && w.OutputOn && head > a && InVerbalGroup(before) && LemmaMatches(GroupOf(before).Last, "compartir") &&
             Word(GroupOf(before).Last).BaseTranslation().rfind(PL_LIT("udostępn"), 0) == 0 &&
             LemmaInList(head, ES_LIT("<usuario><persona><amigo><amiga><contacto><compañero><compañera><cliente>"
-                                     "<miembro><colega><gente><familia><equipo><grupo><participante><invitado>")))
+                                     "<miembro><colega><gente><familia><equipo><grupo><participante><invitado>"
+                                     "<alguien><otro><otra>")))
             w.RestrictTranslations("$3", false);
         // A named tool is often one headword ("el gestor de archivos").
         const std::string headLemma = head > a ? Word(head).Lemma.substr(0, Word(head).Lemma.find(' ')) : std::string();

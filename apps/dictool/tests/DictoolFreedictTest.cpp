@@ -10096,3 +10096,18 @@ TEST(FreedictBuild, EsSense7SortingChangingAndCounters) {
          {"Cambia de idioma en la configuración.", "Zmienia język"},
          {"La ficha roja se mueve dos casillas.", "Czerwony pionek"}});
 }
+
+// Managing to do something is zdołać with the infinitive (getting a thing
+// stays uzyskać); "mal" before a participle says how badly it was done
+// (źle), before a noun it stays zły; a key shared with someone goes to
+// them in the dative.
+TEST(FreedictBuild, EsSense7ManagingBadlyAndSharingWithSomeone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si alguien logra abrir el archivo, no podrá leerlo.", "zdoła otworzyć"},
+         {"No consiguió abrir la puerta.", "Nie zdołał otworzyć"},
+         {"Conseguí un trabajo nuevo.", "nową pracę"},
+         {"Las palabras mal escritas aparecen en rojo.", "źle napisane"},
+         {"Tengo un mal día.", "zły dzień"},
+         {"Comparte tu clave pública con alguien.", "klucz publiczny komuś"}});
+}
