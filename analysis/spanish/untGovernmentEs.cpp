@@ -404,6 +404,13 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // A thing moved or switched onto a surface goes "na" it: "mover
             // la ventana a la pantalla", przeniesienie okna na ekran.
             restrict("na *75 $4");
+        } else if (LemmaMatches(i, "ir") && InVerbalGroup(i) && WordIs(i + 1, "en", true) && InNominalGroup(i + 2) &&
+                   LemmaInList(GroupHeadIndex(i + 2), "<celda><casilla><campo><cuadro><cuadrado><fila><columna><caja>"
+                                                      "<recuadro><hueco>")) {
+            // A value that goes in a cell or a field is found there ("el
+            // número que va en la celda": liczba, która znajduje się w
+            // komórce); nobody walks into it.
+            restrict(PL_LIT("znajdować *8 <znaleźć *9> się"));
         } else if (LemmaMatches(i, "ir") && InVerbalGroup(i) && i == GroupOf(i).Last && w.OutputOn) {
             // "irse" is going away: "Me voy a casa", idę do domu; Polish
             // says no "się" with it.

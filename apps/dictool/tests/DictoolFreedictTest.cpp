@@ -10111,3 +10111,16 @@ TEST(FreedictBuild, EsSense7ManagingBadlyAndSharingWithSomeone) {
          {"Tengo un mal día.", "zły dzień"},
          {"Comparte tu clave pública con alguien.", "klucz publiczny komuś"}});
 }
+
+// A value that goes in a cell or a field is found there (znajduje się), a
+// journey by car or train still goes; a box one ticks is a pole, a
+// painting bought stays an obraz.
+TEST(FreedictBuild, EsSense7ValuesInCellsAndBoxesTicked) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El valor que va en la celda debe ser un número.", "znajduje się w komórce"},
+         {"Aquí se ve qué números no pueden ir en el cuadrado.", "znaleźć się w kwadracie"},
+         {"Vamos en coche.", "Jedziemy samochodem"},
+         {"Marca el cuadro Mostrar archivos ocultos.", "pole"},
+         {"Compré un cuadro de Picasso.", "obraz"}});
+}
