@@ -796,6 +796,13 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // stronami); a thing in a room moves (poruszać się).
             w.RestrictTranslations(PL_LIT("przechodzić *8 <przejść *9>"), false);
             if (WordIs(i - 1, "se", true)) Word(i - 1).OutputOn = 0;
+        } else if (LemmaMatches(i, "participar") && InVerbalGroup(i) && i == GroupOf(i).Last &&
+                   !WordInList(i + 1, "<en><de><de1><de6><con>", true) && !NegatedVerb(i)) {
+            // Taking part with nothing named is "wziąć udział" ("Si quiere
+            // participar, …": jeśli chcesz wziąć udział); "uczestniczyć"
+            // needs the thing one takes part in. Negated, "udział" would
+            // need the genitive, which a word of the phrase does not get.
+            restrict(PL_LIT("brać *8 <wziąć *9> udział *11"));
         } else if (LemmaInList(i, "<lograr><conseguir>") && InVerbalGroup(i) && IsWordIndex(i + 1) &&
                    Word(i + 1).PosCode == 80) {
             // Managing to do something is "zdołać" and the infinitive ("si

@@ -10124,3 +10124,14 @@ TEST(FreedictBuild, EsSense7ValuesInCellsAndBoxesTicked) {
          {"Marca el cuadro Mostrar archivos ocultos.", "pole"},
          {"Compré un cuadro de Picasso.", "obraz"}});
 }
+
+// Taking part with nothing named is wziąć udział; taking part in a thing,
+// or refusing to, stays uczestniczyć.
+TEST(FreedictBuild, EsSense7TakingPart) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si quiere participar, es bienvenido.", "wziąć udział"},
+         {"Para participar necesita una cuenta.", "Aby wziąć udział"},
+         {"Participé en el concurso.", "Uczestniczyłem w"},
+         {"No quiero participar.", "Nie chcę uczestniczyć"}});
+}
