@@ -10135,3 +10135,15 @@ TEST(FreedictBuild, EsSense7TakingPart) {
          {"Participé en el concurso.", "Uczestniczyłem w"},
          {"No quiero participar.", "Nie chcę uczestniczyć"}});
 }
+
+// The songs a music player plays or lists are utwory (a song sung stays a
+// piosenka); a keyring one unlocks is a baza kluczy (a petrol tank stays a
+// bak).
+TEST(FreedictBuild, EsSense7PlayerSongsAndKeyrings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Reproduce todas las canciones del álbum.", "wszystkie utwory"},
+         {"Cantamos una canción.", "piosenkę"},
+         {"Desbloquea el depósito con tu contraseña.", "bazę kluczy"},
+         {"El depósito de gasolina está lleno.", "Bak"}});
+}
