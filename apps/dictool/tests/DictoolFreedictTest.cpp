@@ -1914,7 +1914,7 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
         {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł na święto."},
         {"Cuando termine la instalación, reinicie el equipo.", "Kiedy zakończysz instalację, uruchom ponownie komputer."},
         {"Si desea cambiar la contraseña, pulse el botón Aceptar.", "Aby zmienić hasło, kliknij przycisk OK."},
-        {"Si quiere participar, es bienvenido.", "Jeśli chcesz uczestniczyć, zapraszamy."},
+        {"Si quiere participar, es bienvenido.", "Jeśli chcesz wziąć udział, zapraszamy."},
     });
 }
 
@@ -3678,7 +3678,7 @@ TEST(FreedictBuild, SpanishAlsoFollowsItsVerb) {
 // opening place set off by a comma leaves a command a command.
 TEST(FreedictBuild, SpanishReaderWantsTheRelative) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Seleccione la canción que quiera.", "piosenkę, którą chcesz"},
+    ExpectSpanishTranslationsContain({{"Seleccione la canción que quiera.", "utwór, który chcesz"},
                                       {"Borre la lista que no quiera.", "której nie chcesz"},
                                       {"En el menú de la aplicación, escriba su nombre.", "wpisz"}});
 }
