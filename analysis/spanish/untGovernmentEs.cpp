@@ -231,6 +231,9 @@ bool TWypowiedzenieEs::PressesKey(int k) {
     if (Word(k).Text.rfind("tecla ", 0) == 0 || Word(k).Text.rfind("teclas ", 0) == 0) return true;
     // A combination written as one token ("CtrlA", "CtrlAltF1").
     const std::string& t = Word(k).Text;
+    // A key named by its capital letter or digit ("Pulse B", naciśnij
+    // klawisz B).
+    if (t.size() == 1 && ((t[0] >= 'A' && t[0] <= 'Z') || (t[0] >= '0' && t[0] <= '9'))) return true;
     return t.rfind("Ctrl", 0) == 0 || t.rfind("Alt", 0) == 0 || t.rfind("Mayús", 0) == 0;
 }
 
@@ -401,6 +404,13 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // A thing moved or switched onto a surface goes "na" it: "mover
             // la ventana a la pantalla", przeniesienie okna na ekran.
             restrict("na *75 $4");
+        } else if (LemmaMatches(i, "ir") && InVerbalGroup(i) && WordIs(i + 1, "en", true) && InNominalGroup(i + 2) &&
+                   LemmaInList(GroupHeadIndex(i + 2), "<celda><casilla><campo><cuadro><cuadrado><fila><columna><caja>"
+                                                      "<recuadro><hueco>")) {
+            // A value that goes in a cell or a field is found there ("el
+            // número que va en la celda": liczba, która znajduje się w
+            // komórce); nobody walks into it.
+            restrict(PL_LIT("znajdować *8 <znaleźć *9> się"));
         } else if (LemmaMatches(i, "ir") && InVerbalGroup(i) && i == GroupOf(i).Last && w.OutputOn) {
             // "irse" is going away: "Me voy a casa", idę do domu; Polish
             // says no "się" with it.
@@ -797,7 +807,65 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
             restrict("jako $1");
-        } else if (WordIs(i, "desde") && LemmaInList(next, "<aparato>")) {
+        } else if (WordInList(i, "<a la izquierda><a la derecha>", true) && i > 0 &&
+                   ((PosCodeIn(i - 1, es::NounCodes()) && InNominalGroup(i - 1) &&
+                     (GroupOf(i - 1).IsSubjectLike() || InPrepositionalGroup(i - 1))) ||
+                    (InVerbalGroup(i - 1) && LemmaInList(GroupOf(i - 1).Last, "<estar><aparecer><encontrarse><situarse>"
+                                                                            "<ubicarse><quedar><verse>")))) {
+            // Where a thing named or shown is, is a place, not a way to move:
+            // "la imagen a la izquierda muestra…", obraz po lewej; "está a la
+            // derecha", jest po prawej. A thing moved there goes "w lewo".
+            restrict(WordIs(i, "a la izquierda", true) ? "po lewej" : "po prawej");
+        } else if (InVerbalGroup(i) && i == GroupOf(i).Last &&
+                   (LemmaMatches(i, "moverse") || (LemmaMatches(i, "mover") && HasFeature(i, es::FReflexive))) &&
+                   WordInList(i + 1, "<entre><a><al><hasta><a3>", true) && InNominalGroup(i + 2) &&
+                   LemmaInList(GroupHeadIndex(i + 2), ES_LIT("<página><diapositiva><resultado><imagen><foto><elemento>"
+                                                             "<mensaje><sección><capítulo><marcador><línea><celda>"
+                                                             "<pestaña><campo><anotación><documento><archivo><carpeta>"
+                                                             "<entrada><fila><columna><párrafo><pista><canción>"))) {
+            // Moving between pages or to a result of a document is going
+            // there ("moverse entre las páginas": przechodzić między
+            // stronami); a thing in a room moves (poruszać się).
+            w.RestrictTranslations(PL_LIT("przechodzić *8 <przejść *9>"), false);
+            if (WordIs(i - 1, "se", true)) Word(i - 1).OutputOn = 0;
+        } else if (LemmaMatches(i, "participar") && InVerbalGroup(i) && i == GroupOf(i).Last &&
+                   !WordInList(i + 1, "<en><de><de1><de6><con>", true) && !NegatedVerb(i)) {
+            // Taking part with nothing named is "wziąć udział" ("Si quiere
+            // participar, …": jeśli chcesz wziąć udział); "uczestniczyć"
+            // needs the thing one takes part in. Negated, "udział" would
+            // need the genitive, which a word of the phrase does not get.
+            restrict(PL_LIT("brać *8 <wziąć *9> udział *11"));
+        } else if (LemmaInList(i, "<lograr><conseguir>") && InVerbalGroup(i) && IsWordIndex(i + 1) &&
+                   Word(i + 1).PosCode == 80) {
+            // Managing to do something is "zdołać" and the infinitive ("si
+            // alguien logra abrir el archivo": jeśli ktoś zdoła otworzyć
+            // plik); one achieves or gets a thing.
+            restrict(PL_LIT("zdołać *9"));
+        } else if (WordIs(i, "mal", true) && w.OutputOn && PosCodeIn(i + 1, es::ParticipleCodes())) {
+            // Before a participle it says how badly a thing was done
+            // ("palabras mal escritas": źle napisane słowa).
+            restrict(PL_LIT("źle"));
+        } else if (LemmaMatches(i, "navegar") && InVerbalGroup(i) && WordIs(i + 1, "hasta", true)) {
+            // Going as far as a place of a document or a folder is moving
+            // there ("navegue hasta la carpeta": przejdź do katalogu); one
+            // browses the web.
+            restrict(PL_LIT("przechodzić *8 <przejść *9>"));
+        } else if (WordIs(i, "desde") && [&] {
+                       // Things are opened, run or fetched out of a place: "desde
+                       // el menú", "desde una carpeta compartida" (z menu, z
+                       // udostępnionego katalogu); "od" is for a time or a start.
+                       if (!IsWordIndex(next)) return false;
+                       const std::string& lemma = Word(next).Lemma;
+                       const std::string head = lemma.substr(0, lemma.find(' '));
+                       return IsWordInList(head, ES_LIT("<aparato><carpeta><directorio><servidor><archivo><fichero>"
+                                                      "<archivador><menú><lista><ventana><panel><pantalla><disco>"
+                                                      "<unidad><dispositivo><teléfono><móvil><ordenador><equipo>"
+                                                      "<cámara><internet><red><sitio><web><tienda><repositorio>"
+                                                      "<escritorio><navegador><aplicación><programa><terminal>"
+                                                      "<consola><cuenta><nube><memoria><tarjeta><cuadro><diálogo>"
+                                                      "<barra><sección><pestaña><correo><origen><ubicación>"),
+                                           TCase::Ignore, false);
+                   }()) {
             restrict("z $2");
         } else if (WordInList(i, "<desde><para>") && IsWordIndex(i + 1) && IsFirstUpper(Word(i + 1).Text) &&
                    PlLowerCase(Word(i + 1).Text) != Word(i + 1).Text && !HasFeature(i + 1, es::FNumberWord) &&

@@ -198,7 +198,13 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         if (!free) return;
         std::string key;
         const TCodeSet nounOrNumeral = es::NounCodes() | TCodeSet{215};
-        if (InVerbalGroup(a - 1) && LemmaInList(a - 1, "<venir><ir><volver><salir><huir>")) {
+        if (polish && InVerbalGroup(a - 1) && LemmaMatches(GroupOf(a - 1).Last, "cambiar") && noun(a + 1)) {
+            // Changing one thing for another of its kind names what changes,
+            // with no preposition ("cambiar de modo": zmienić tryb).
+            w.SetText("de6");
+            w.RestrictTranslations("$4", false);
+            return;
+        } else if (InVerbalGroup(a - 1) && LemmaInList(a - 1, "<venir><ir><volver><salir><huir>")) {
             key = "de2";
         } else if (PosCodeIn(a + 1, nounOrNumeral) && WordIs(a + 2, "a", true) && PosCodeIn(a + 3, nounOrNumeral) &&
                    IsGroupLast(a + 3)) {
@@ -585,10 +591,62 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                                                               "<corresponder><asociar><vincular><relacionar><crear>"
                                                               "<sustituir><reemplazar><intercambiar><emparejar>");
         if (free && head > a && LemmaInList(head, tools) && InVerbalGroup(before) && !beside) w.OutputOn = 0;
+        // A program or a device a task is done with is "za pomocą" ("ábrala
+        // con el editor de imágenes": otwórz go za pomocą edytora obrazów);
+        // what works or comes together with one keeps "z".
+        static const std::string programs =
+            Lit("<programa><aplicación><editor><herramienta><utilidad><gestor><visor><navegador><ratón><teclado>"
+                "<comando><orden><reproductor><lector><atajo>",
+                LangSpanish);
+        const bool together =
+            beside || (InVerbalGroup(before) && LemmaInList(GroupOf(before).Last,
+                                                            "<funcionar><trabajar><venir><integrar><integrarse><incluir>"
+                                                            "<compartir><sincronizar><comunicar><comunicarse><conectar>"
+                                                            "<conectarse><interactuar>")) ||
+            [&] {
+                // The trouble or the help one has with it, also at the end of
+                // a verb's phrase ("tener problemas con"): z.
+                if (!IsWordIndex(a - 1)) return false;
+                const std::string& lemma = Word(a - 1).Lemma;
+                return IsWordInList(std::string_view(lemma).substr(lemma.rfind(' ') + 1),
+                                    Lit("<compatible><incompatible><integrado><junto><problema><problemas><error>"
+                                        "<fallo><conflicto><compatibilidad><integración><conexión><relación>"
+                                        "<experiencia><ayuda>",
+                                        LangSpanish),
+                                    TCase::Ignore, false);
+            }();
+        // What is shared (made available) with people is given to them: the
+        // dative and no preposition ("comparta la carpeta con otros
+        // usuarios": udostępnij katalog innym użytkownikom); sharing one's
+        // food keeps "dzielić się z".
+        if (free && w.OutputOn && head > a && InVerbalGroup(before) && LemmaMatches(GroupOf(before).Last, "compartir") &&
+            Word(GroupOf(before).Last).BaseTranslation().rfind(PL_LIT("udostępn"), 0) == 0 &&
+            LemmaInList(head, ES_LIT("<usuario><persona><amigo><amiga><contacto><compañero><compañera><cliente>"
+                                     "<miembro><colega><gente><familia><equipo><grupo><participante><invitado>"
+                                     "<alguien><otro><otra>")))
+            w.RestrictTranslations("$3", false);
+        // A named tool is often one headword ("el gestor de archivos").
+        const std::string headLemma = head > a ? Word(head).Lemma.substr(0, Word(head).Lemma.find(' ')) : std::string();
+        if (free && w.OutputOn && head > a && !together && IsWordInList(headLemma, programs, TCase::Ignore, false) &&
+            (InVerbalGroup(before) || before < 0 || WordInList(before, "<,>", true)))
+            w.RestrictTranslations(PL_LIT("za *75 pomocą $2"), false);
     } else if (WordIs(a, "por", true)) {
         if (free && infinitive(a + 1) && InVerbalGroup(a + 1)) {
             w.RestrictTranslations("przez $4", false);
             verbalNoun(a + 1).TargetTense = 9;
+        } else if (free && (noun(a + 1) || (InNominalGroup(a + 1) && noun(GroupHeadIndex(a + 1))))) {
+            // Things sorted, grouped or filtered by a property go "według"
+            // it ("filtre los mensajes por remitente": według nadawcy;
+            // "agrupadas por número de página").
+            static const std::string sorting = "<ordenar><agrupar><clasificar><filtrar><organizar><ordenado>"
+                                               "<agrupado><clasificado><filtrado><organizado><ordenada><agrupada>"
+                                               "<clasificada><filtrada><organizada>";
+            int k = a - 1;
+            if (InPlainNominalGroup(k)) k = GroupOf(k).First - 1;
+            k = SkipListWords(k, es::CliticList, TSearchDirection::Backward);
+            const int verb = InVerbalGroup(k) ? GroupOf(k).Last : k;
+            if (LemmaInList(verb, sorting) || LemmaInList(a - 1, sorting))
+                w.RestrictTranslations(PL_LIT("według *75 $2"), false);
         }
     }
 }

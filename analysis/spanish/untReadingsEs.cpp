@@ -192,12 +192,13 @@ void TWypowiedzenieEs::ResolveFixedWords(int i) {
             Revalue(i);
             w.SetFeature(es::FReadingDecided);
         }
-    } else if (WordInList(i, "<completo><completa><completos><completas><largo><larga><largos><largas>"
-                          "<adjunto><adjunta><adjuntos><adjuntas>", true) && i > 0 &&
+    } else if (WordInList(i, ES_LIT("<completo><completa><completos><completas><largo><larga><largos><largas>"
+                                    "<adjunto><adjunta><adjuntos><adjuntas><vacío><vacíos>"), true) && i > 0 &&
                PosCodeIn(i - 1, es::NounCodes())) {
         // After its noun it is whole, long or attached ("el sistema
         // completo": cały system, "una contraseña larga": długie hasło, "un
-        // archivo PDF adjunto"), not a form of completar, largar, adjuntar.
+        // archivo PDF adjunto", "un disco vacío": pusta płyta), not a form of
+        // completar, largar, adjuntar, vaciar.
         if (w.SelectReadingByPosSet(es::CodeRanges({{51, 69}}), false)) {
             ResetOthers(w);
             Revalue(i);

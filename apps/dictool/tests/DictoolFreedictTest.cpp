@@ -1460,7 +1460,7 @@ TEST(FreedictBuild, SpanishWordsOfHelpTextAndPluralOnlyNouns) {
         // text one marks is zaznaczony, a file one picks wybrany; a disc is put in
         {"Seleccione el texto que quiere copiar.", "Zaznacz tekst"},
         {"Seleccione el archivo que quiere abrir.", "Wybierz plik"},
-        {"Introduzca el disco en la unidad.", "Włóż dysk"},
+        {"Introduzca el disco en la unidad.", "Włóż płytę"},
         // a backup of something takes its genitive, with no preposition
         {"Haga una copia de seguridad de sus datos.", "Zrób kopię zapasową danych."},
         {"Haga copias de seguridad de sus archivos.", "kopie zapasowe plików."},
@@ -1914,7 +1914,7 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
         {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł na święto."},
         {"Cuando termine la instalación, reinicie el equipo.", "Kiedy zakończysz instalację, uruchom ponownie komputer."},
         {"Si desea cambiar la contraseña, pulse el botón Aceptar.", "Aby zmienić hasło, kliknij przycisk OK."},
-        {"Si quiere participar, es bienvenido.", "Jeśli chcesz uczestniczyć, zapraszamy."},
+        {"Si quiere participar, es bienvenido.", "Jeśli chcesz wziąć udział, zapraszamy."},
     });
 }
 
@@ -3678,7 +3678,7 @@ TEST(FreedictBuild, SpanishAlsoFollowsItsVerb) {
 // opening place set off by a comma leaves a command a command.
 TEST(FreedictBuild, SpanishReaderWantsTheRelative) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Seleccione la canción que quiera.", "piosenkę, którą chcesz"},
+    ExpectSpanishTranslationsContain({{"Seleccione la canción que quiera.", "utwór, który chcesz"},
                                       {"Borre la lista que no quiera.", "której nie chcesz"},
                                       {"En el menú de la aplicación, escriba su nombre.", "wpisz"}});
 }
@@ -10638,4 +10638,172 @@ TEST(FreedictBuild, EsPerson1ThingsTheReaderActedOn) {
          {"Las fotos que Juan ha hecho son bonitas.", "które Jan zrobił"},
          {"El visor tiene un sistema de complementos que usa el lenguaje Python.", "który używa"},
          {"Lo inició otro programa que necesitaba saberlo.", "go inny program"}});
+// The prepositions of help text: a program, a device or a command a task is
+// done with is "za pomocą" (also when it opens the sentence as one
+// headword), while what works with, is compatible with or gives trouble
+// with one keeps "z"; things taken out of a folder, a menu or a panel come "z"
+// it, a time "od" stays.
+TEST(FreedictBuild, EsSense7ToolsAndSourcesTakeTheirPrepositions) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Abre la imagen con el editor de imágenes.", "za pomocą edytora obrazów"},
+         {"Puedes editar el texto con cualquier programa.", "za pomocą dowolnego programu"},
+         {"Con el gestor de archivos puedes copiar carpetas.", "Za pomocą menedżera plików"},
+         {"El documento es compatible con el programa.", "zgodny z programem"},
+         {"El programa funciona bien con cualquier editor.", "z dowolnym edytorem"},
+         {"Si tienes problemas con el visor de imágenes, informa del error.", "problemy z przeglądarką"},
+         {"Puedes abrir archivos desde una carpeta compartida.", "pliki z katalogu"},
+         {"Abre los archivos desde el panel lateral.", "z panelu bocznego"},
+         {"Elige un tamaño desde el menú desplegable.", "z menu rozwijanego"},
+         {"Vivimos aquí desde el lunes.", "od poniedziałku"}});
+}
+
+// Words of help text in their help sense: the rates of video, screens and
+// sound, a name that ends in an extension, files unpacked from an archive,
+// the back cover of a disc, access gained before and while doing
+// something (the noun inside the verb's phrase takes the verbal noun's
+// genitive) and a gap left in between.
+TEST(FreedictBuild, EsSense7HelpSensesOfRatesArchivesAndAccess) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La tasa de bits del vídeo es alta.", "Szybkość transmisji"},
+         {"La tasa de fotogramas del vídeo es baja.", "Liczba klatek na sekundę"},
+         {"La tasa de refresco de la pantalla es de 60 Hz.", "Częstotliwość odświeżania ekranu"},
+         {"El nombre del archivo termina en txt.", "kończy się na txt"},
+         {"Extrae los archivos del archivador.", "Rozpakowuje pliki"},
+         {"La carátula posterior contiene la lista de pistas.", "tylna"},
+         {"Antes de acceder al servidor, comprueba la conexión.", "Przed uzyskaniem dostępu do serwera"},
+         {"Al acceder al servidor, se muestra un aviso.", "uzyskiwaniu dostępu do serwera"},
+         {"Deja un espacio entre medias.", "pomiędzy"}});
+}
+
+// Discs, pages and documents of help text: a disc put into a drive or
+// ejected is a płyta, an empty one pusta (not a form of vaciar) and
+// erasing it usuwanie; printing on both sides is dwustronnie and a side
+// scanned a strona (a face stays twarz); operating systems agree in every
+// case; moving as far
+// as a place of a document is going there, even before a relative clause;
+// a thing inserted goes into the document; roots of mathematics are
+// pierwiastki. Browsing the web stays przeglądać.
+TEST(FreedictBuild, EsSense7DiscsPagesAndDocuments) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Inserta un disco vacío en la unidad.", "płytę pustą"},
+         {"Crea un documento PDF vacío.", "pusty"},
+         {"Expulsa el disco cuando termine el borrado.", "Wysuwa płytę"},
+         {"Puedes desactivar el borrado rápido.", "szybkie usuwanie"},
+         {"Elige Doble cara en la lista.", "Dwustronnie"},
+         {"Para escanear una cara, pulsa el botón.", "zeskanować stronę"},
+         {"Tiene una cara bonita.", "twarz"},
+         {"La lista de sistemas operativos es larga.", "systemów operacyjnych"},
+         {"Navega hasta la carpeta que contiene el archivo.", "do katalogu"},
+         {"Navegue hasta el panel de claves.", "Przejdź do panelu"},
+         {"Me gusta navegar por internet.", "przeglądać"},
+         {"Inserta una imagen en el documento.", "do dokumentu"},
+         {"Puedes calcular raíces enésimas.", "pierwiastki"},
+         {"La calculadora muestra la raíz cuadrada del número.", "pierwiastek kwadratowy"}});
+}
+
+// Sharing, sliding and sides: what is made available to people goes to
+// them in the dative (udostępnić komuś), a slider is a suwak, and a thing
+// named or found on one side is po lewej / po prawej, while a thing moved
+// or aligned goes w lewo / w prawo.
+TEST(FreedictBuild, EsSense7SharingSlidersAndSides) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Comparte la carpeta con otros usuarios de la red.", "katalog innym użytkownikom"},
+         {"Puedes compartir tus fotos con tus amigos.", "przyjaciołom"},
+         {"Mueve el control deslizante hacia la derecha.", "suwak"},
+         {"La imagen a la izquierda muestra los complementos.", "Obraz po lewej"},
+         {"El botón está a la derecha.", "jest po prawej"},
+         {"Mueve la ventana a la izquierda.", "okno w lewo"}});
+}
+
+// Moving between the pages of a document or to one of its results is going
+// there (przechodzić/przejść), while a thing in a room still moves (porusza
+// się) and a person told not to move does not ruszać się.
+TEST(FreedictBuild, EsSense7MovingThroughADocument) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Puede moverse entre las páginas del documento.", "przejść między stronami"},
+         {"Para moverse entre las diapositivas, usa las flechas.", "przejść między slajdami"},
+         {"El gato se mueve entre los muebles.", "porusza się"}});
+}
+
+// A key named by its capital letter or digit is pressed, as a key
+// (naciśnij klawisz B), while a button on the screen is still clicked.
+TEST(FreedictBuild, EsSense7KeysNamedByALetter) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Pulse B para mostrar la diapositiva.", "Naciśnij klawisz B"},
+         {"Pulse 5 para elegir el nivel.", "Naciśnij klawisz 5"},
+         {"Pulse el botón Aceptar.", "Kliknij przycisk OK"}});
+}
+
+// Things sorted, grouped or filtered by a property go "według" it, with or
+// without an article and after a participle too, while a thing done for
+// money stays "przez"; changing one thing for another of its kind names it
+// with no preposition (zmienić tryb); a coloured counter of a game is a
+// pionek.
+TEST(FreedictBuild, EsSense7SortingChangingAndCounters) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Filtra los mensajes por remitente.", "według nadawcy"},
+         {"Ordena la lista por la fecha de creación.", "według daty utworzenia"},
+         {"Las impresiones saldrán agrupadas por número de página.", "według numeru strony"},
+         {"Lo hizo por dinero.", "przez pieniądze"},
+         {"Puedes cambiar de modo en la barra superior.", "zmienić tryb"},
+         {"Cambia de idioma en la configuración.", "Zmienia język"},
+         {"La ficha roja se mueve dos casillas.", "Czerwony pionek"}});
+}
+
+// Managing to do something is zdołać with the infinitive (getting a thing
+// stays uzyskać); "mal" before a participle says how badly it was done
+// (źle), before a noun it stays zły; a key shared with someone goes to
+// them in the dative.
+TEST(FreedictBuild, EsSense7ManagingBadlyAndSharingWithSomeone) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si alguien logra abrir el archivo, no podrá leerlo.", "zdoła otworzyć"},
+         {"No consiguió abrir la puerta.", "Nie zdołał otworzyć"},
+         {"Conseguí un trabajo nuevo.", "nową pracę"},
+         {"Las palabras mal escritas aparecen en rojo.", "źle napisane"},
+         {"Tengo un mal día.", "zły dzień"},
+         {"Comparte tu clave pública con alguien.", "klucz publiczny komuś"}});
+}
+
+// A value that goes in a cell or a field is found there (znajduje się), a
+// journey by car or train still goes; a box one ticks is a pole, a
+// painting bought stays an obraz.
+TEST(FreedictBuild, EsSense7ValuesInCellsAndBoxesTicked) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El valor que va en la celda debe ser un número.", "znajduje się w komórce"},
+         {"Aquí se ve qué números no pueden ir en el cuadrado.", "znaleźć się w kwadracie"},
+         {"Vamos en coche.", "Jedziemy samochodem"},
+         {"Marca el cuadro Mostrar archivos ocultos.", "pole"},
+         {"Compré un cuadro de Picasso.", "obraz"}});
+}
+
+// Taking part with nothing named is wziąć udział; taking part in a thing,
+// or refusing to, stays uczestniczyć.
+TEST(FreedictBuild, EsSense7TakingPart) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si quiere participar, es bienvenido.", "wziąć udział"},
+         {"Para participar necesita una cuenta.", "Aby wziąć udział"},
+         {"Participé en el concurso.", "Uczestniczyłem w"},
+         {"No quiero participar.", "Nie chcę uczestniczyć"}});
+}
+
+// The songs a music player plays or lists are utwory (a song sung stays a
+// piosenka); a keyring one unlocks is a baza kluczy (a petrol tank stays a
+// bak).
+TEST(FreedictBuild, EsSense7PlayerSongsAndKeyrings) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Reproduce todas las canciones del álbum.", "wszystkie utwory"},
+         {"Cantamos una canción.", "piosenkę"},
+         {"Desbloquea el depósito con tu contraseña.", "bazę kluczy"},
+         {"El depósito de gasolina está lleno.", "Bak"}});
 }
