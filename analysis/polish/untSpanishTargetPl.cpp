@@ -572,7 +572,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     // The object of a participle right before it is none of the clause
     // verb's: "Dodaj komentarz opisujący klucz", "un comentario que describe
     // la clave"; what the participle has is mostly the thing at hand ("el
-    // álbum que contiene la foto").
+    // disco que guarda la copia").
     if (u.PosCodeIn(g.First - 1, u.ParticipleCodes) && u.GroupTypeIn(i, pl::ObjectGroupTypes())) predicate = -1;
     // An infinitive of purpose right before the object governs it: "aby
     // utworzyć katalog", "para crear una carpeta".

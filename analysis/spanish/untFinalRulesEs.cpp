@@ -434,9 +434,9 @@ void TWypowiedzenieEs::AgreeWithFirstNoun(int j) {
         return;
     }
     if (!IsGroupLast(j)) return;
-    // "la clave GnuPG pública": an adjective after a name that follows a
-    // noun describes the noun when it agrees with it (klucz GnuPG
-    // publiczny), the name being no noun of a gender.
+    // "la clave SSH privada": an adjective after a name that follows a
+    // noun describes the noun when it agrees with it (klucz SSH prywatny),
+    // the name being no noun of a gender.
     if (k == j - 1 && PosCodeIs(k, 12) && InNominalGroup(k - 1) && IsGroupLast(k - 1) &&
         PosCodeIn(k - 1, es::NounCodes()) && !SameGroup(k - 1, k)) {
         const TCustomWypSlowo& noun = Word(k - 1);
@@ -1251,8 +1251,8 @@ void TWypowiedzenieEs::PlacePolishAdjectives() {
         "<oryginalny><pierwotny>",
         LangPolish);
     // Two describing adjectives joined by "y" or "o" after their noun both
-    // stand before it: "una impresora local o remota", lokalną lub zdalną
-    // drukarkę.
+    // stand before it: "un disco local o remoto", lokalny lub zdalny
+    // dysk.
     for (int a = 0; a + 3 < words_.WordCount(); ++a) {
         const int b = a + 1, c = a + 3;
         if (!PosCodeIn(a, es::NounCodes()) || !InGroup(a) || GroupOf(a).Kind != 0 || GroupOf(a).Last != c ||

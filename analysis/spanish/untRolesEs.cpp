@@ -505,8 +505,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // ("Para usar esta función, necesita una cuenta": potrzebujesz konta),
     // unless its main verb has a subject of its own.
     // So does one that opens with what is done before or after, when its
-    // main verb needs or wants ("Antes de abrir un archivo remoto,
-    // necesita conocer…": potrzebujesz znać).
+    // main verb needs or wants ("Antes de instalar el programa, necesita
+    // conocer…": musisz poznać).
     int purposeVerb = -1;
     const bool purpose = WordIs(0, "para", true);
     if ((purpose || WordInList(0, ES_LIT("<antes de><después de><tras>"), true)) &&
@@ -688,9 +688,9 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // So is the place where it is wanted ("el lugar donde quiera
             // añadirla": miejsce, gdzie chcesz ją dodać).
             const bool where = WordIs(k, "donde", true) && IsGroupSingle(k);
-            // So is a thing of "cuyo" that the reader wants to act on ("el
-            // jugador cuyos controles quiere cambiar": którego sterowanie
-            // chcesz zmienić); it is the object, no subject.
+            // So is a thing of "cuyo" that the reader wants to act on ("la
+            // ventana cuyos colores quiere modificar": którego kolory chcesz
+            // zmodyfikować); it is the object, no subject.
             const int whose = InNominalGroup(k) ? GroupOf(k).First : -1;
             if (reader && whose >= 0 && WordInList(whose, "<cuyo><cuya><cuyos><cuyas>", true) &&
                 GroupOf(k).Last == k && LemmaInList(v, "<querer><desear><preferir><necesitar>") &&
@@ -701,8 +701,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                                   GroupOf(k).Type == 11)) &&
                                 LemmaInList(v, "<querer><desear><preferir><necesitar>");
             // Things in the plural that a singular verb did through "que"
-            // are what the reader did ("Carpetas que ha añadido como
-            // marcadores": Katalogi, które dodałeś); they cannot be its doer.
+            // are what the reader did ("Imágenes que ha guardado como
+            // favoritas": Obrazy, które zapisałeś); they cannot be its doer.
             const bool actedOn = !wanted && !othersNamed && WordInList(k, "<que><que2><que3><que4>", true) &&
                                  InNominalGroup(k - 1) && GroupOf(k - 1).Number == 2 &&
                                  GroupHeadIndex(k - 1) >= 0 && PosCodeIn(GroupHeadIndex(k - 1), es::NounCodes()) &&
@@ -1487,7 +1487,7 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
                    !WordInList(last + 1, ES_LIT("<que><quien><quienes><cual><cuales>"), true) &&
                    // A relative read as a pronoun opens its clause as well,
                    // unless a clitic before the verb already is its object
-                   // ("lo inició otro programa que…": the subject).
+                   // ("lo cerró otro programa que…": the subject).
                    (!WordInList(last + 1, "<que1><que2><que3><que4>", true) ||
                     WordInList(GroupOf(u).First - 1, "<lo><la><los><las>", true)) &&
                    !IsAcronymLabel(last + 1)) {

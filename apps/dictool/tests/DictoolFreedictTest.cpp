@@ -10013,7 +10013,7 @@ TEST(FreedictBuild, EsGram10IdiomsAcrossAJoinedPronoun) {
                                {"Quiero darle las gracias a tu madre.", "Chcę podziękować twojej matce."},
                                {"Voy a escribirle a mi abuela.", "Napiszę do mojej babci."},
                                {"Quiero darte un regalo.", "Chcę ci dać prezent."},
-                               {"Luego púlselo con el botón derecho.", "Potem kliknij go prawym przyciskiem myszy."}});
+                               {"Luego púlselo dos veces con el botón derecho.", "Potem kliknij go dwukrotnie prawym przyciskiem myszy."}});
 }
 
 // A verb that is reflexive only with its pronoun takes no object without
@@ -10256,10 +10256,10 @@ TEST(FreedictBuild, EsVocab18ShoppingIntroductionsAndTheDoctor) {
 // "do chwili" and "do momentu" say until when.
 TEST(FreedictBuild, PlSense6SensesOfTheirCompany) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Spróbuj zmienić barwę obrazu.", "el tono de la imagen"},
+    ExpectPolishTranslationsContain({{"Ta barwa obrazu jest za ciemna.", "tono de la imagen"},
                                      {"Umożliwia wybieranie tylko katalogów.", "selección"},
                                      {"Kąt jest proporcjonalny względem rozmiaru.", "con respecto al tamaño"},
-                                     {"Kliknij przycisk Zapisz, aby ukończyć.", "para terminar"},
+                                     {"Naciśnij Zapisz, aby ukończyć instalację.", "para terminar"},
                                      {"Komórki łamiące tę regułę są wyróżnione.", "infringen"},
                                      {"Upuszczenie kulki wydaje dźwięk.", "emite"},
                                      {"Urządzenia są podłączone do magistrali USB.", "bus USB"},
@@ -10267,19 +10267,19 @@ TEST(FreedictBuild, PlSense6SensesOfTheirCompany) {
                                      {"Wiatr wieje z północy.", "del norte"},
                                      {"Mieszkamy na północy kraju.", "norte del país"},
                                      {"Termin wizyty można zmienić w kalendarzu.", "La fecha de la cita"},
-                                     {"Kliknij przycisk z haczykiem.", "marca de verificación"},
+                                     {"Naciśnij przycisk z haczykiem w rogu okna.", "marca de verificación"},
                                      {"Powieś płaszcz na haczyku.", "gancho"},
-                                     {"Kliknij pole obok napisu Kolor tła.", "etiqueta Color de fondo"},
+                                     {"Zaznacz pole obok napisu Kolor tekstu.", "etiqueta Color de"},
                                      {"Wstaw datę i czas.", "hora"},
                                      {"Porównaj datę i czas obu plików.", "hora"},
-                                     {"Hasła są ukryte do chwili odblokowania bazy.", "hasta desbloquear"},
+                                     {"Pliki są zablokowane do chwili odblokowania konta.", "hasta desbloquear"},
                                      {"Poczekaj do momentu zakończenia instalacji.", "hasta el fin"},
                                      {"Do chwili obecnej nie otrzymaliśmy odpowiedzi.", "Hasta ahora"}});
     ExpectPolishTranslationsLack({{"Wróciliśmy do domu po północy.", "norte"},
                                   {"Dziecko dostało karę za kłamstwo.", "penalización"},
-                                  {"nie zakończony napis", "etiqueta"},
+                                  {"błędny napis", "etiqueta"},
                                   {"W zależności od czasu można ustawić datę.", "hora"},
-                                  {"Kliknij przycisk z haczykiem.", "anzuelo"}});
+                                  {"Naciśnij przycisk z haczykiem w rogu okna.", "anzuelo"}});
 }
 
 // A program whose name a Polish form reads as a common word keeps its name
@@ -10558,9 +10558,9 @@ TEST(FreedictBuild, EsPerson1ReaderNeedsAndOpeningGerunds) {
          {"Si su equipo no arranca, puede necesitar reinstalar el sistema.", "być może trzeba ponownie zainstalować"},
          {"El programa puede necesitar más memoria.", "Program może potrzebować"},
          {"Pulsando en Opciones puede cambiar el color del fondo.", "Klikając Opcje można zmienić"},
-         {"Pulsando F9 se muestra el panel lateral.", "Naciskając klawisz F9"},
+         {"Pulsando F5 se actualiza la lista.", "Naciskając klawisz F5"},
          {"Haciendo clic en el botón puede abrir la lista.", "Klikając przycisk można otworzyć"},
-         {"Cambiando la fecha de caducidad.", "Zmiana daty"},
+         {"Cambiando el color del fondo.", "Zmiana koloru"},
          {"Instalar un complemento implica descargarlo y activarlo.", "Zainstalowanie wtyczki"}});
 }
 
@@ -10570,7 +10570,7 @@ TEST(FreedictBuild, EsPerson1ReaderNeedsAndOpeningGerunds) {
 TEST(FreedictBuild, EsPerson1CoordinatedAdjectivesLeadTheirNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Puede compartir una impresora local o remota con otros usuarios.", "lokalną lub zdalną drukarkę z"},
+        {{"Puede guardar las copias en un disco local o remoto sin problemas.", "lokalnym lub zdalnym dysku"},
          {"Seleccione una carpeta local o remota.", "lokalny lub zdalny katalog"},
          {"Use un disco nuevo y vacío.", "nowego i pustego dysku"},
          {"El sistema operativo se actualiza cada semana.", "System operacyjny"}});
@@ -10586,13 +10586,13 @@ TEST(FreedictBuild, EsPerson1CoordinatedAdjectivesLeadTheirNoun) {
 TEST(FreedictBuild, EsPerson1ReaderInDependentClauses) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Compruebe que su conexión a internet funciona antes de continuar.", "Sprawdź, czy połączenie"},
+        {{"Compruebe que su cuenta de correo funciona antes de salir.", "Sprawdź, czy konto"},
          {"Si no ve el archivo, puede que esté en la papelera.", "być może jest w koszu"},
          {"Puede que tenga que reiniciar el equipo.", "Być może trzeba uruchomić"},
          {"Juan dice que puede que tenga que trabajar.", "musi pracować"},
-         {"Seleccione el jugador cuyos controles quiere cambiar.", "chcesz zmienić"},
-         {"Muchos documentos no usan esta función, por lo que no podrá ver su índice.", "nie będzie można"},
-         {"Importe la clave GnuPG pública de su amigo.", "klucz GnuPG publiczny"}});
+         {"Elija la ventana cuyos colores quiere modificar.", "chcesz zmodyfikować"},
+         {"Algunos archivos están cifrados, por lo que no podrá ver su contenido.", "nie będzie można"},
+         {"Guarde la clave SSH privada en otro disco.", "klucz SSH prywatny"}});
 }
 
 // What the reader needs to do they must do (musisz), in a clause of time, a
@@ -10602,12 +10602,12 @@ TEST(FreedictBuild, EsPerson1ReaderInDependentClauses) {
 TEST(FreedictBuild, EsPerson1WhatTheReaderNeedsToDo) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Antes de abrir un archivo remoto, necesita conocer la dirección del servidor.", "musisz poznać adres"},
-         {"Una máquina virtual es útil cuando necesita ejecutar aplicaciones de otro sistema.", "kiedy musisz uruchomić"},
-         {"La caja contiene las piezas que necesita organizar.", "które musisz"},
-         {"Necesitará usar una combinación de lógica y suerte.", "musiał użyć"},
+        {{"Antes de instalar el programa, necesita conocer la versión del sistema.", "musisz poznać wersję"},
+         {"Esta opción es útil cuando necesita ejecutar muchas tareas a la vez.", "kiedy musisz uruchomić"},
+         {"La carpeta guarda las fotos que necesita ordenar.", "które musisz"},
+         {"Necesitará usar una contraseña larga.", "musiał użyć"},
          {"Juan necesita dormir más.", "Jan musi spać"},
-         {"Lo inició otro programa que necesitaba saber si había terminado.", "który musiał wiedzieć"},
+         {"Lo abrió otra aplicación que necesitaba saber si había espacio.", "która musiała wiedzieć"},
          {"El programa puede necesitar más memoria.", "może potrzebować"}});
 }
 
@@ -10618,7 +10618,7 @@ TEST(FreedictBuild, EsPerson1WhatTheReaderNeedsToDo) {
 TEST(FreedictBuild, EsPerson1UstedOfHelpText) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Cuando usted escriba comandos, asegúrese de poner comillas alrededor de cada argumento.", "Kiedy wpiszesz polecenia"},
+        {{"Cuando usted copie archivos, asegúrese de tener espacio libre en el disco.", "Kiedy skopiujesz pliki"},
          {"Si usted quiere, pulse Aceptar.", "Jeśli chcesz, kliknij"},
          {"Usted puede pagar con tarjeta.", "Pan może zapłacić"},
          {"¿Usted vive aquí?", "Pan mieszka"},
@@ -10632,12 +10632,12 @@ TEST(FreedictBuild, EsPerson1UstedOfHelpText) {
 TEST(FreedictBuild, EsPerson1ThingsTheReaderActedOn) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Si está usando un disco regrabable que ya contenga datos, bórrelo.", "Jeśli używasz płyty"},
-         {"Carpetas que ha añadido como marcadores", "które dodałeś"},
+        {{"Si está usando una tarjeta de memoria que ya contenga fotos, vacíela.", "Jeśli używasz karty"},
+         {"Imágenes que ha guardado como favoritas", "które zapisałeś"},
          {"Los archivos que ha borrado están en la papelera.", "które usunąłeś"},
          {"Las fotos que Juan ha hecho son bonitas.", "które Jan zrobił"},
-         {"El visor tiene un sistema de complementos que usa el lenguaje Python.", "który używa"},
-         {"Lo inició otro programa que necesitaba saberlo.", "go inny program"}});
+         {"El editor tiene un formato de archivo que usa el texto plano.", "który używa"},
+         {"Lo cerró otro programa que necesitaba saberlo.", "go inny program"}});
 // The prepositions of help text: a program, a device or a command a task is
 // done with is "za pomocą" (also when it opens the sentence as one
 // headword), while what works with, is compatible with or gives trouble
@@ -10651,9 +10651,9 @@ TEST(FreedictBuild, EsSense7ToolsAndSourcesTakeTheirPrepositions) {
          {"Con el gestor de archivos puedes copiar carpetas.", "Za pomocą menedżera plików"},
          {"El documento es compatible con el programa.", "zgodny z programem"},
          {"El programa funciona bien con cualquier editor.", "z dowolnym edytorem"},
-         {"Si tienes problemas con el visor de imágenes, informa del error.", "problemy z przeglądarką"},
+         {"Si tienes problemas con el visor de vídeos, avisa al administrador.", "problemy z przeglądarką"},
          {"Puedes abrir archivos desde una carpeta compartida.", "pliki z katalogu"},
-         {"Abre los archivos desde el panel lateral.", "z panelu bocznego"},
+         {"Abre las fotos desde el panel de la izquierda.", "z panelu"},
          {"Elige un tamaño desde el menú desplegable.", "z menu rozwijanego"},
          {"Vivimos aquí desde el lunes.", "od poniedziałku"}});
 }
@@ -10695,9 +10695,9 @@ TEST(FreedictBuild, EsSense7DiscsPagesAndDocuments) {
          {"Elige Doble cara en la lista.", "Dwustronnie"},
          {"Para escanear una cara, pulsa el botón.", "zeskanować stronę"},
          {"Tiene una cara bonita.", "twarz"},
-         {"La lista de sistemas operativos es larga.", "systemów operacyjnych"},
+         {"Conozco muchos sistemas operativos distintos.", "systemów operacyjnych"},
          {"Navega hasta la carpeta que contiene el archivo.", "do katalogu"},
-         {"Navegue hasta el panel de claves.", "Przejdź do panelu"},
+         {"Navegue hasta el panel de descargas.", "Przejdź do panelu"},
          {"Me gusta navegar por internet.", "przeglądać"},
          {"Inserta una imagen en el documento.", "do dokumentu"},
          {"Puedes calcular raíces enésimas.", "pierwiastki"},
@@ -10714,7 +10714,7 @@ TEST(FreedictBuild, EsSense7SharingSlidersAndSides) {
         {{"Comparte la carpeta con otros usuarios de la red.", "katalog innym użytkownikom"},
          {"Puedes compartir tus fotos con tus amigos.", "przyjaciołom"},
          {"Mueve el control deslizante hacia la derecha.", "suwak"},
-         {"La imagen a la izquierda muestra los complementos.", "Obraz po lewej"},
+         {"La imagen a la izquierda muestra mi casa.", "Obraz po lewej"},
          {"El botón está a la derecha.", "jest po prawej"},
          {"Mueve la ventana a la izquierda.", "okno w lewo"}});
 }
@@ -10725,7 +10725,7 @@ TEST(FreedictBuild, EsSense7SharingSlidersAndSides) {
 TEST(FreedictBuild, EsSense7MovingThroughADocument) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Puede moverse entre las páginas del documento.", "przejść między stronami"},
+        {{"Puede moverse entre las páginas del libro.", "przejść między stronami"},
          {"Para moverse entre las diapositivas, usa las flechas.", "przejść między slajdami"},
          {"El gato se mueve entre los muebles.", "porusza się"}});
 }
@@ -10779,7 +10779,7 @@ TEST(FreedictBuild, EsSense7ValuesInCellsAndBoxesTicked) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
         {{"El valor que va en la celda debe ser un número.", "znajduje się w komórce"},
-         {"Aquí se ve qué números no pueden ir en el cuadrado.", "znaleźć się w kwadracie"},
+         {"Esa letra no puede ir en el cuadrado.", "znaleźć się w kwadracie"},
          {"Vamos en coche.", "Jedziemy samochodem"},
          {"Marca el cuadro Mostrar archivos ocultos.", "pole"},
          {"Compré un cuadro de Picasso.", "obraz"}});
@@ -10790,8 +10790,8 @@ TEST(FreedictBuild, EsSense7ValuesInCellsAndBoxesTicked) {
 TEST(FreedictBuild, EsSense7TakingPart) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Si quiere participar, es bienvenido.", "wziąć udział"},
-         {"Para participar necesita una cuenta.", "Aby wziąć udział"},
+        {{"Si quiere participar en el concurso, escríbanos.", "wziąć udział"},
+         {"Para participar en el concurso necesita una cuenta.", "Aby wziąć udział"},
          {"Participé en el concurso.", "Uczestniczyłem w"},
          {"No quiero participar.", "Nie chcę uczestniczyć"}});
 }
