@@ -1141,8 +1141,12 @@ void TWypowiedzeniePl::SpanishPredicateAgreesWithSubject() {
                 nominative = k;
             }
         }
-        const int subject = before >= 0 ? before : after >= 0 ? after : nominative;
+        int subject = before >= 0 ? before : after >= 0 ? after : nominative;
         if (subject < 0) continue;
+        // A name after its noun labels it ("aplikacja Zegar"): the noun is
+        // the subject ("la aplicación Reloj está abierta").
+        const int labelled = NounLabelledByName(subject, first);
+        if (labelled >= 0) subject = GroupOf(labelled).First;
         // Things joined by "i" agree as a whole, which a rule of its own does.
         if (WordInList(GroupOf(subject).Last + 1, joiners, true, true) || WordInList(subject - 1, joiners, true, true))
             continue;
@@ -1506,6 +1510,7 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
         ClauseBounds(p, first, last);
         if (PluralVerbAgreesWithCoordination(p, first)) continue;
         if (ParticipleAfterAQuoteAgrees(p)) continue;
+        if (ParticipleAfterALabelledNounAgrees(p, first, last)) continue;
         bool subject = false;
         for (int k = std::max(first, 0); k <= last && !subject; ++k)
             subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A");
@@ -1524,6 +1529,45 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
             break;
         }
     }
+}
+
+// The noun that the capitalised name whose group starts at k labels
+// ("program Zegar", "okno Preferencje"), if the name stands right after
+// it in the same clause; else -1.
+int TWypowiedzeniePl::NounLabelledByName(int k, int first) {
+    const auto capital = [&](int i) {
+        const TWypSlowoPl& w = WordPl(i);
+        return IsFirstLangUpper(w.WrittenText.empty() ? w.Text : w.WrittenText, SourceLang);
+    };
+    const int noun = k - 1;
+    if (!IsWordIndex(noun) || noun < std::max(first, 0) || !capital(k) || GroupOf(k).First != k ||
+        !InNominalGroup(noun) || GroupOf(noun).IsPrepositional() || GroupOf(noun).Last != noun ||
+        !PosCodeIn(noun, NounLikeCodes()) || WordPl(noun).PronounRole != 0)
+        return -1;
+    // The noun itself may open the sentence with its capital.
+    if (capital(noun) && noun != std::max(first, 0)) return -1;
+    return noun;
+}
+
+// "Program Zegar został zamknięty": the name after its noun is no
+// subject of its own, and the participle agrees with the noun's Spanish
+// gender ("la aplicación Reloj fue cerrada").
+bool TWypowiedzeniePl::ParticipleAfterALabelledNounAgrees(int p, int first, int last) {
+    for (int k = std::max(first, 0); k <= last && k < p; ++k) {
+        if (!InNominalGroup(k) || GroupOf(k).First != k || !GroupOf(k).IsSubjectLike()) continue;
+        const int noun = NounLabelledByName(k, first);
+        if (noun < 0) continue;
+        const TCustomWypGrupa& name = GroupOf(k);
+        if (GroupOf(noun).Number != name.Number && name.Number > 0 && GroupOf(noun).Number > 0) return false;
+        const int gender = WordPl(noun).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) return false;
+        TWypSlowoPl& participle = WordPl(p);
+        participle.TargetGender = gender;
+        participle.ControllerGender = gender;
+        participle.ControllerNumber = SpanishNumberOfNoun(noun);
+        return true;
+    }
+    return false;
 }
 
 // "Opcja „Pokaż ukryte pliki” jest włączona": the quoted words name the
@@ -1613,7 +1657,7 @@ void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
         int head = -1;
         for (int k = g.First; k <= g.Last && (head < 0 || k < p); ++k)
             if (k != p && HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;
-        if (head < 0 || (head > p && participle.SourceNumber >= 1)) continue;
+        if (head < 0) continue;
         TWypSlowoPl& noun = WordPl(head);
         if (noun.SourceNumber > 0 && participle.SourceNumber > 0 && noun.SourceNumber != participle.SourceNumber)
             continue;
@@ -1624,7 +1668,7 @@ void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
         if (number <= 0) number = noun.SourceNumber;
         // A Polish plural entry says its Spanish as it is written:
         // "ustawienia" is "la configuración", "dane" "los datos".
-        if (head > p && noun.HasFeature(pl::FPluralOnly) && !noun.BaseTranslation().empty())
+        if (noun.HasFeature(pl::FPluralOnly) && !noun.BaseTranslation().empty())
             number = noun.BaseTranslation().ends_with('s') ? 2 : 1;
         if (number <= 0) continue;
         participle.TargetGender = gender;

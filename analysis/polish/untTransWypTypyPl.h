@@ -319,6 +319,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishImpersonalSeAgreesWithPlural();
     void SpanishParticiplesAgreeWithTheirNoun();
     bool ParticipleAfterAQuoteAgrees(int p);
+    int NounLabelledByName(int k, int first);
+    bool ParticipleAfterALabelledNounAgrees(int p, int first, int last);
     void SpanishPotraficBeforeInfinitive();
     void SpanishPurposeAfterGoing();
     void SpanishNotInTime();

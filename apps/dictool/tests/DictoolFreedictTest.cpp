@@ -9977,3 +9977,17 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
         }
     }
 }
+
+// A participle or adjective agrees with the Spanish noun, whose gender and
+// number may differ from the Polish one: before its noun in the genitive,
+// after a plural entry said in the singular (ustawienia: la configuración),
+// and after a noun labelled by a name, which is no subject of its own.
+TEST(FreedictBuild, PlGram5AgreementWithTheSpanishNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Klucz służy do odszyfrowywania odebranych wiadomości.", "mensajes recogidos"},
+                                     {"Ustawienia użyte do wykonania zdjęcia są widoczne.", "configuración usada para"},
+                                     {"Program Zegar jest zamknięty.", "Reloj está cerrada"},
+                                     {"Jeśli program Zegar jest otwarty, zamknij go.", "Reloj está abierta"},
+                                     {"Aplikacja Notatki została zamknięta.", "fue cerrada"},
+                                     {"Okno Preferencje zostało zamknięte.", "Preferencias fue cerrada"}});
+}
