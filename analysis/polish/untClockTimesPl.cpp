@@ -65,7 +65,19 @@ void TWypowiedzeniePl::ResolveClockTimes() {
             else if (sameCode(a, a + 1) && LemmaMatches(a + 2, "godzina"))
                 f = a + 2;
             const int e = GroupOf(a).First - 1;
-            const bool placed = PosCodeIs(a, 122) ? WordInList(e, hourPrepositions, true, true) || f >= 0 : f >= 0;
+            // "na ósmą": the hour something is set for, in the accusative.
+            // "z jednej strony na drugą" names the other of two things.
+            const bool other =
+                LemmaMatches(a, "drugi") && AnyInClause(e, [&](int k) {
+                    // also inside a phrase read as one word ("z jednej strony")
+                    return k < e &&
+                           (LemmaMatches(k, "jeden") ||
+                            PlLowerCase(WordPl(k).Text).find(Lit("jedn", LangPolish)) != std::string::npos);
+                });
+            const bool setFor = TargetLang == LangSpanish && PosCodeIs(a, 118) &&
+                                WordIs(e, "na", true, true) && f < 0 && !other;
+            const bool placed =
+                PosCodeIs(a, 122) ? WordInList(e, hourPrepositions, true, true) || f >= 0 : f >= 0 || setFor;
             const bool ends = IsNominalGroupLast(a) || (f >= 0 && IsNominalGroupLast(f)) || sameCode(a, a + 1);
             const bool starts = IsNominalGroupFirst(a) || (f >= 0 && IsNominalGroupFirst(f));
             if (placed && ends && starts) {
@@ -90,6 +102,8 @@ void TWypowiedzeniePl::ResolveClockTimes() {
                     // "hasta las diez"; the end of a span "od ... do" keeps "a".
                     const bool span = AnyInClause(e, [&](int k) { return k < e && WordIs(k, "od", true, true); });
                     if (WordIs(e, "do", true, true) && !span && f < 0) SetWordText(e, g + h == 1 ? "doG1" : "doG");
+                    // The preposition is the verb's own ("quedar para"), else "a".
+                    if (setFor) WordPl(a).FixedText = (g + h == 1 ? "la " : "las ") + WordPl(a).FixedText;
                     if (f >= 0) {
                         ReLookUpWord(f, "godzina1", 0);
                         GroupOf(f).AddFeature(4);

@@ -343,6 +343,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCausedClauses();
     SpanishSubjunctiveAfterFeelings();
     SpanishUnrealConditions();
+    SpanishScores();
     SpanishRainOfPadac();
     SpanishJakAsWhen();
     SpanishNounBeforeInfinitive();
@@ -366,6 +367,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishParticiplesAfterTheirNounAgree();
     SpanishPredicateAgreesWithJoinedSubjects();
     SpanishVerbAgreesWithJoinedSubjects();
+    SpanishVerbAgreesWithSharedSubject();
     SpanishSeAgreesWithObjectBefore();
     SpanishSeTakesObjectClitic();
     SpanishCoAndWtedyGdy();

@@ -230,6 +230,14 @@ void TWypowiedzeniePl::SpanishPastOfStacSie() {
                                (WordIs(i - 2, sie) && WordPl(i - 1).PronounRole != 0);
         if (reflexive) WordPl(i).TargetTense = 3;
     }
+    // "kazać" has no perfective of its own: its past is one order given
+    // ("Kazał mi czekać": me mandó esperar) unless the clause tells of a
+    // habit ("Zawsze kazał nam czekać": nos mandaba).
+    static const std::string orders = Lit("<kazać>", LangPolish);
+    for (int i = 0; i < words_.WordCount(); ++i)
+        if (LemmaInList(i, orders) && PosCodeIn(i, FiniteVerbCodes()) && InGroup(i) &&
+            GroupOf(i).VerbForm == 2 && GroupOf(i).TargetVerbForm <= 0 && !HabitInClause(i))
+            WordPl(i).TargetTense = 3;
 }
 
 // A past that lasted a whole span and ended ("Cały dzień pracowałam",
@@ -1494,6 +1502,47 @@ void TWypowiedzeniePl::SpanishVerbAgreesWithJoinedSubjects() {
         verb.ControllerPerson = 6;
         verb.ControllerNumber = 2;
         verb.TargetPerson = 6;
+    }
+}
+
+// "Informacje są przybliżone i nie powinny być używane": a clause joined
+// to the one before and naming no subject of its own shares that clause's
+// subject, and a Polish plural said as a Spanish singular keeps its verb
+// singular there too ("la información es aproximada y no debería usarse").
+void TWypowiedzeniePl::SpanishVerbAgreesWithSharedSubject() {
+    static const std::string joiners = Lit("<i><oraz><ale><lecz><a><lub><albo>", LangPolish);
+    for (int v = 1; v < words_.WordCount(); ++v) {
+        TWypSlowoPl& verb = WordPl(v);
+        if (!PosCodeIn(v, FiniteVerbCodes()) || !verb.OutputOn || !InVerbalGroup(v) ||
+            GroupOf(v).First != v || GroupOf(v).PersonNumber != 6 || verb.TargetPerson > 0 ||
+            ClauseHasSubjectLike(v))
+            continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(v, first, last);
+        int joiner = std::max(first, 0);
+        if (WordIs(joiner, ",")) ++joiner;
+        if (joiner < 1 || !WordInList(joiner, joiners, true, true)) continue;
+        int before = joiner - 1;
+        if (WordIs(before, ",")) --before;
+        if (!IsWordIndex(before)) continue;
+        int prevFirst = -1;
+        int prevLast = -1;
+        ClauseBounds(before, prevFirst, prevLast);
+        int subject = -1;
+        bool pluralVerb = false;
+        for (int k = std::max(prevFirst, 0); k <= before; ++k) {
+            if (InNominalGroup(k) && GroupOf(k).First == k && GroupOf(k).IsSubjectLike())
+                subject = subject < 0 ? k : -2;
+            if (PosCodeIn(k, FiniteVerbCodes()) && InVerbalGroup(k) && GroupOf(k).PersonNumber == 6)
+                pluralVerb = true;
+        }
+        if (subject < 0 || !pluralVerb) continue;
+        const TCustomWypGrupa& g = GroupOf(subject);
+        if (g.Number != 2 || g.TargetNumber != 1) continue;
+        verb.ControllerPerson = 3;
+        verb.ControllerNumber = 1;
+        verb.TargetPerson = 3;
     }
 }
 

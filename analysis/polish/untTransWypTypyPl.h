@@ -310,6 +310,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishPredicateAfterRelativeAgrees();
     void SpanishPredicateAgreesWithSubject();
+    void SpanishApologyClause(int i);
+    void SpanishVerbAgreesWithSharedSubject();
+    void SpanishScores();
     int SpanishNumberOfNoun(int head);
     void AgreePredicateWith(int i, int gender, int number);
     void SpanishSpeakerGenderOfPredicativeNoun();
