@@ -804,6 +804,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MannerAdverbsAfterTheirVerb();
     // The "mucho" of a verb phrase right after its verb.
     void MuchInsideAVerbPhrase();
+    void JoinedAdjectivesAfterTheirNoun();
     // Runs one step, puts the list's defaults back and tells the observer.
     void RunStep(std::string_view name, TStep step);
 

@@ -10038,3 +10038,16 @@ TEST(FreedictBuild, PlGram5CountsScoresAndHours) {
     ExpectPolishTranslationsLack({{"Wejdź na ósmą stronę.", "las 8"},
                                   {"Przenieś kafelek z jednej strony planszy na drugą.", "las 2"}});
 }
+
+// Adjectives joined by "i" or "lub" (and commas) before one noun all
+// follow it in Spanish, in their order, and agree with the Spanish noun.
+TEST(FreedictBuild, PlGram5JoinedAdjectivesFollowTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Obsługuje lokalne i zdalne drukarki.", "impresoras locales y remotas"},
+         {"Można skanować wiele lokalnych lub zdalnych urządzeń.", "dispositivos locales o remotos"},
+         {"Wybierz nowy lub istniejący plik.", "archivo nuevo o existente"},
+         {"To jest stary i brzydki dom.", "casa vieja y fea"},
+         {"Mam czerwone, żółte i zielone jabłka.", "manzanas rojas, amarillas y verdes"},
+         {"Narysuj poziomą, pionową lub ukośną linię.", "línea horizontal, vertical o diagonal"}});
+}
