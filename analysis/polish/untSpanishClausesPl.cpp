@@ -468,7 +468,16 @@ void TWypowiedzeniePl::SpanishQueAfterWanting() {
     for (int i = 2; i < words_.WordCount(); ++i) {
         if (!WordInList(i, zeby, true) || !WordIs(i - 1, ",") || !WordPl(i).FixedText.empty()) continue;
         if (WordPl(i).BaseTranslation() != "para que") continue;
-        if (GovernedAcrossComma(i, wanting, true)) WordPl(i).FixedText = "que";
+        if (!GovernedAcrossComma(i, wanting, true)) continue;
+        WordPl(i).FixedText = "que";
+        // "Chciał, żebym przyszedł": after a past the wish is in the
+        // imperfect subjunctive (quería que viniera).
+        for (int k = i - 2; k >= 0 && k >= i - 4 && !WordIs(k, ","); --k) {
+            if (!LemmaInList(k, wanting) || !PosCodeIn(k, FiniteVerbCodes()) || !InGroup(k)) continue;
+            if (GroupOf(k).VerbForm == 2 || GroupOf(k).VerbForm == 22)
+                SpanishSubjunctiveClauseAfter(i, false, true);
+            break;
+        }
     }
 }
 

@@ -10004,9 +10004,10 @@ TEST(FreedictBuild, PlGram5JoinedClauseSharesTheSubject) {
 }
 
 // Everyday clauses: what one apologises for or is sorry about is in the
-// subjunctive after "perdona que" or "siento que"; "kazać" gives one order
-// unless a habit is told; after "być" a form that is a nominative only as
-// an adjective is the adjective (mili: amables), the noun stays elsewhere.
+// subjunctive after "perdona que" or "siento que", a wish after a past in
+// the imperfect subjunctive; "kazać" gives one order unless a habit is
+// told; after "być" a form that is a nominative only as an adjective is
+// the adjective (mili: amables), the noun stays elsewhere.
 TEST(FreedictBuild, PlGram5EverydayClauses) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Przepraszam, że się spóźniłem.", "Perdona que haya llegado tarde"},
@@ -10016,6 +10017,9 @@ TEST(FreedictBuild, PlGram5EverydayClauses) {
                                      {"Kazał mi czekać.", "Me mandó esperar"},
                                      {"Mama kazała mi posprzątać pokój.", "me mandó limpiar"},
                                      {"Zawsze kazał nam czekać.", "nos mandaba"},
+                                     {"Chciał, żebym przyszedł.", "Quería que viniera"},
+                                     {"Poprosiła mnie, żebym zadzwonił.", "Me pidió que llamara"},
+                                     {"Chcę, żebyś przyszedł.", "Quiero que vengas"},
                                      {"Ludzie są mili.", "son amables"},
                                      {"Twoi rodzice byli bardzo mili.", "eran muy amables"},
                                      {"Szli dwie mile.", "dos millas"},
