@@ -69,10 +69,18 @@ void TWypowiedzeniePl::ResolveClockTimes() {
             // floor or a page.
             const bool na = WordIs(e, "na", true, true);
             const bool hourCase = !na || GroupOf(a).Cases.find('4') != std::string::npos;
+            // "z jednej strony na drugą" names the other of two things.
+            const bool other =
+                LemmaMatches(a, "drugi") && AnyInClause(e, [&](int k) {
+                    // also inside a phrase read as one word ("z jednej strony")
+                    return k < e &&
+                           (LemmaMatches(k, "jeden") ||
+                            PlLowerCase(WordPl(k).Text).find(Lit("jedn", LangPolish)) != std::string::npos);
+                });
             // The accusative ("na ósmą") and the instrumental ("przed ósmą")
             // of an hour share their form.
             const bool placed = PosCodeIs(a, 122) || (PosCodeIs(a, 118) && WordInList(e, "<na><przed>", true, true))
-                                    ? (WordInList(e, hourPrepositions, true, true) && hourCase) || f >= 0
+                                    ? (WordInList(e, hourPrepositions, true, true) && hourCase && !other) || f >= 0
                                     : f >= 0;
             const bool ends = IsNominalGroupLast(a) || (f >= 0 && IsNominalGroupLast(f)) || sameCode(a, a + 1);
             const bool starts = IsNominalGroupFirst(a) || (f >= 0 && IsNominalGroupFirst(f));

@@ -277,6 +277,20 @@ void TWypowiedzeniePl::ChooseAdjectiveOrNoun() {
             w.TakeReadingAgreement();
             continue;
         }
+        // "Ludzie są mili": after "być" a form that is a nominative only as
+        // an adjective says what the subject is (amables), not a noun in
+        // another case (the genitive of "mila").
+        static const std::string beForms = Lit("<jest><są><był><była><było><byli><były><będzie><będą><będę><"
+                                               "będziemy><jesteś><jesteście><jesteśmy>"
+                                               "<jestem>",
+                                               LangPolish);
+        const int be = SkipClassMask(i - 1, 1u << PosAdverb, TSearchDirection::Backward);
+        if (IsWordIndex(be) && WordInList(be, beForms, true) && !LettersMeet(nr.CaseLetters, "1A") &&
+            LettersMeet(ar.CaseLetters, "1A") && !(IsWordIndex(i + 1) && IsNominalCode(next.PosCode))) {
+            w.SelectReading(adjective, false);
+            w.TakeReadingAgreement();
+            continue;
+        }
         if (!ClassIs(i - 1, PosPreposition)) continue;
         // "Herbata jest za gorąca": "za" after "być" is no preposition but
         // too much of the quality the adjective says, "demasiado caliente".

@@ -54,7 +54,10 @@ void TWypowiedzeniePl::SpanishSubjunctiveAfterFeelings() {
             if (LemmaInList(k, feelings) || WordInList(k, words, true) ||
                 PlLowerCase(WordPl(k).Text).find(hope) != std::string::npos)
                 governor = k;
-        if (governor < 0) continue;
+        if (governor < 0) {
+            SpanishApologyClause(i);
+            continue;
+        }
         if (LemmaInList(governor, glad)) WordPl(i).FixedText = "de que";
         if (WordIs(governor, Lit("szkoda", LangPolish), true) && governor == 0 && WordPl(governor).FixedText.empty())
             WordPl(governor).FixedText = "es una pena";
@@ -62,6 +65,53 @@ void TWypowiedzeniePl::SpanishSubjunctiveAfterFeelings() {
         // in the imperfect subjunctive (esperaba que viniera).
         const bool past = InGroup(governor) && (GroupOf(governor).VerbForm == 2 || GroupOf(governor).VerbForm == 22);
         SpanishSubjunctiveClauseAfter(i, false, past);
+    }
+}
+
+// "Przepraszam, że się spóźniłem", "Przykro mi, że nie przyszedłem": what
+// one apologises for or is sorry about follows "perdona que" or "siento
+// que" in the subjunctive, a past in the perfect subjunctive ("perdona que
+// haya llegado tarde", "siento que no haya venido"); "lo siento que" is no
+// Spanish. The word "że" at i follows the apology that opens the sentence.
+void TWypowiedzeniePl::SpanishApologyClause(int i) {
+    static const std::string apologies = Lit("<przepraszam><przepraszamy>", LangPolish);
+    static const std::string sorry = Lit("przykro mi", LangPolish);
+    static const std::string ends = "<,><.><;><:><?><!>";
+    constexpr int EsPerfectSubjunctive = 16;
+    const int governor = i - 2;
+    if (governor != 0 || !WordPl(governor).FixedText.empty()) return;
+    if (WordInList(governor, apologies, true))
+        WordPl(governor).FixedText = "perdona";
+    else if (PlLowerCase(WordPl(governor).Text) == sorry)
+        WordPl(governor).FixedText = "siento";
+    else
+        return;
+    WordPl(i - 1).OutputOn = 0;
+    for (int k = i + 1; IsWordIndex(k) && !WordInList(k, ends); ++k) {
+        if (!PosCodeIn(k, FiniteVerbCodes()) || !InGroup(k)) continue;
+        TCustomWypGrupa& g = GroupOf(k);
+        if (g.VerbForm == 2 || g.VerbForm == 22)
+            g.TargetVerbForm = EsPerfectSubjunctive;
+        else if (g.VerbForm == 1 || g.VerbForm == 21)
+            g.TargetVerbForm = EsPresentSubjunctive;
+    }
+}
+
+// "Wygraliśmy jeden do zera", "zero do zera": a score is two counts joined
+// by "do", and a zero in it is a count like the others, without the
+// article of the noun "cero" (uno a cero).
+void TWypowiedzeniePl::SpanishScores() {
+    static const std::string zero = Lit("zero", LangPolish);
+    const auto count = [&](int k) {
+        return IsWordIndex(k) && (ClassIs(k, PosNumeral) || HasFeature(k, pl::FNumber) ||
+                                  LemmaMatches(k, zero) || LemmaMatches(k, "jeden"));
+    };
+    for (int i = 1; i + 1 < words_.WordCount(); ++i) {
+        if (!WordIs(i, "do", true) || !count(i - 1) || !count(i + 1)) continue;
+        if (!LemmaMatches(i - 1, zero) && !LemmaMatches(i + 1, zero)) continue;
+        for (int k : {i - 1, i + 1})
+            if (InNominalGroup(k) && GroupOf(k).First == k && GroupOf(k).Last == k)
+                GroupOf(k).Definiteness = 0;
     }
 }
 

@@ -344,6 +344,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCausedClauses();
     SpanishSubjunctiveAfterFeelings();
     SpanishUnrealConditions();
+    SpanishScores();
     SpanishRainOfPadac();
     SpanishJakAsWhen();
     SpanishNounBeforeInfinitive();
@@ -367,6 +368,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishParticiplesAfterTheirNounAgree();
     SpanishPredicateAgreesWithJoinedSubjects();
     SpanishVerbAgreesWithJoinedSubjects();
+    SpanishVerbAgreesWithSharedSubject();
     SpanishSeAgreesWithObjectBefore();
     SpanishSeTakesObjectClitic();
     SpanishCoAndWtedyGdy();

@@ -47,7 +47,12 @@ void TWypowiedzeniePl::ResolveNumeralGroups() {
         const bool cNumeral = cInGroup && cardinal(c);
         const bool cDigits = cInGroup && (PosCodeIs(c, 151) || PosCodeIs(c, 165)) && HasFeature(c, pl::FDigitsOnly);
         const bool bigWord = LemmaInList(i, pl::ThousandsWords());
-        if ((numeral || ((cNumeral || cDigits) && bigWord)) && InNominalGroup(i + 1) &&
+        // "tysiąc osób" counts as a number does ("mil personas"); "milion"
+        // stays a noun of its own ("un millón de personas").
+        const bool loneThousand = LemmaMatches(i, Lit("tysiąc", LangPolish)) && g.First == i &&
+                                  WordPl(i).SourceNumber == 1 &&
+                                  g.Cases.find_first_of("14") != std::string::npos;
+        if ((numeral || loneThousand || ((cNumeral || cDigits) && bigWord)) && InNominalGroup(i + 1) &&
             GroupOf(i + 1).Cases.find('B') != std::string::npos) {
             JoinCountedGroup(i, i + 1);
             SetGroupHead(g.Last);

@@ -236,6 +236,14 @@ void TWypowiedzeniePl::SpanishPastOfStacSie() {
                                (WordIs(i - 2, sie) && WordPl(i - 1).PronounRole != 0);
         if (reflexive) WordPl(i).TargetTense = 3;
     }
+    // "kazać" has no perfective of its own: its past is one order given
+    // ("Kazał mi czekać": me mandó esperar) unless the clause tells of a
+    // habit ("Zawsze kazał nam czekać": nos mandaba).
+    static const std::string orders = Lit("<kazać>", LangPolish);
+    for (int i = 0; i < words_.WordCount(); ++i)
+        if (LemmaInList(i, orders) && PosCodeIn(i, FiniteVerbCodes()) && InGroup(i) &&
+            GroupOf(i).VerbForm == 2 && GroupOf(i).TargetVerbForm <= 0 && !HabitInClause(i))
+            WordPl(i).TargetTense = 3;
 }
 
 // A past that lasted a whole span and ended ("Cały dzień pracowałam",
@@ -466,7 +474,16 @@ void TWypowiedzeniePl::SpanishQueAfterWanting() {
     for (int i = 2; i < words_.WordCount(); ++i) {
         if (!WordInList(i, zeby, true) || !WordIs(i - 1, ",") || !WordPl(i).FixedText.empty()) continue;
         if (WordPl(i).BaseTranslation() != "para que") continue;
-        if (GovernedAcrossComma(i, wanting, true)) WordPl(i).FixedText = "que";
+        if (!GovernedAcrossComma(i, wanting, true)) continue;
+        WordPl(i).FixedText = "que";
+        // "Chciał, żebym przyszedł": after a past the wish is in the
+        // imperfect subjunctive (quería que viniera).
+        for (int k = i - 2; k >= 0 && k >= i - 4 && !WordIs(k, ","); --k) {
+            if (!LemmaInList(k, wanting) || !PosCodeIn(k, FiniteVerbCodes()) || !InGroup(k)) continue;
+            if (GroupOf(k).VerbForm == 2 || GroupOf(k).VerbForm == 22)
+                SpanishSubjunctiveClauseAfter(i, false, true);
+            break;
+        }
     }
 }
 
@@ -1161,8 +1178,12 @@ void TWypowiedzeniePl::SpanishPredicateAgreesWithSubject() {
                 nominative = k;
             }
         }
-        const int subject = before >= 0 ? before : after >= 0 ? after : nominative;
+        int subject = before >= 0 ? before : after >= 0 ? after : nominative;
         if (subject < 0) continue;
+        // A name after its noun labels it ("aplikacja Zegar"): the noun is
+        // the subject ("la aplicación Reloj está abierta").
+        const int labelled = NounLabelledByName(subject, first);
+        if (labelled >= 0) subject = GroupOf(labelled).First;
         // Things joined by "i" agree as a whole, which a rule of its own does.
         if (WordInList(GroupOf(subject).Last + 1, joiners, true, true) || WordInList(subject - 1, joiners, true, true))
             continue;
@@ -1513,6 +1534,47 @@ void TWypowiedzeniePl::SpanishVerbAgreesWithJoinedSubjects() {
     }
 }
 
+// "Informacje są przybliżone i nie powinny być używane": a clause joined
+// to the one before and naming no subject of its own shares that clause's
+// subject, and a Polish plural said as a Spanish singular keeps its verb
+// singular there too ("la información es aproximada y no debería usarse").
+void TWypowiedzeniePl::SpanishVerbAgreesWithSharedSubject() {
+    static const std::string joiners = Lit("<i><oraz><ale><lecz><a><lub><albo>", LangPolish);
+    for (int v = 1; v < words_.WordCount(); ++v) {
+        TWypSlowoPl& verb = WordPl(v);
+        if (!PosCodeIn(v, FiniteVerbCodes()) || !verb.OutputOn || !InVerbalGroup(v) ||
+            GroupOf(v).First != v || GroupOf(v).PersonNumber != 6 || verb.TargetPerson > 0 ||
+            ClauseHasSubjectLike(v))
+            continue;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(v, first, last);
+        int joiner = std::max(first, 0);
+        if (WordIs(joiner, ",")) ++joiner;
+        if (joiner < 1 || !WordInList(joiner, joiners, true, true)) continue;
+        int before = joiner - 1;
+        if (WordIs(before, ",")) --before;
+        if (!IsWordIndex(before)) continue;
+        int prevFirst = -1;
+        int prevLast = -1;
+        ClauseBounds(before, prevFirst, prevLast);
+        int subject = -1;
+        bool pluralVerb = false;
+        for (int k = std::max(prevFirst, 0); k <= before; ++k) {
+            if (InNominalGroup(k) && GroupOf(k).First == k && GroupOf(k).IsSubjectLike())
+                subject = subject < 0 ? k : -2;
+            if (PosCodeIn(k, FiniteVerbCodes()) && InVerbalGroup(k) && GroupOf(k).PersonNumber == 6)
+                pluralVerb = true;
+        }
+        if (subject < 0 || !pluralVerb) continue;
+        const TCustomWypGrupa& g = GroupOf(subject);
+        if (g.Number != 2 || g.TargetNumber != 1) continue;
+        verb.ControllerPerson = 3;
+        verb.ControllerNumber = 1;
+        verb.TargetPerson = 3;
+    }
+}
+
 // "Zaznacz opcję. Jeśli nie jest zaznaczona…": a participle after "jest" in
 // a clause that names no subject agrees with the noun it speaks of, in that
 // noun's Spanish gender ("si no está seleccionada").
@@ -1526,6 +1588,7 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
         ClauseBounds(p, first, last);
         if (PluralVerbAgreesWithCoordination(p, first)) continue;
         if (ParticipleAfterAQuoteAgrees(p)) continue;
+        if (ParticipleAfterALabelledNounAgrees(p, first, last)) continue;
         bool subject = false;
         for (int k = std::max(first, 0); k <= last && !subject; ++k)
             subject = k != p && InNominalGroup(k) && !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A");
@@ -1544,6 +1607,45 @@ void TWypowiedzeniePl::SpanishParticiplesAgreeWithTheirNoun() {
             break;
         }
     }
+}
+
+// The noun that the capitalised name whose group starts at k labels
+// ("program Zegar", "okno Preferencje"), if the name stands right after
+// it in the same clause; else -1.
+int TWypowiedzeniePl::NounLabelledByName(int k, int first) {
+    const auto capital = [&](int i) {
+        const TWypSlowoPl& w = WordPl(i);
+        return IsFirstLangUpper(w.WrittenText.empty() ? w.Text : w.WrittenText, SourceLang);
+    };
+    const int noun = k - 1;
+    if (!IsWordIndex(noun) || noun < std::max(first, 0) || !capital(k) || GroupOf(k).First != k ||
+        !InNominalGroup(noun) || GroupOf(noun).IsPrepositional() || GroupOf(noun).Last != noun ||
+        !PosCodeIn(noun, NounLikeCodes()) || WordPl(noun).PronounRole != 0)
+        return -1;
+    // The noun itself may open the sentence with its capital.
+    if (capital(noun) && noun != std::max(first, 0)) return -1;
+    return noun;
+}
+
+// "Program Zegar został zamknięty": the name after its noun is no
+// subject of its own, and the participle agrees with the noun's Spanish
+// gender ("la aplicación Reloj fue cerrada").
+bool TWypowiedzeniePl::ParticipleAfterALabelledNounAgrees(int p, int first, int last) {
+    for (int k = std::max(first, 0); k <= last && k < p; ++k) {
+        if (!InNominalGroup(k) || GroupOf(k).First != k || !GroupOf(k).IsSubjectLike()) continue;
+        const int noun = NounLabelledByName(k, first);
+        if (noun < 0) continue;
+        const TCustomWypGrupa& name = GroupOf(k);
+        if (GroupOf(noun).Number != name.Number && name.Number > 0 && GroupOf(noun).Number > 0) return false;
+        const int gender = WordPl(noun).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) return false;
+        TWypSlowoPl& participle = WordPl(p);
+        participle.TargetGender = gender;
+        participle.ControllerGender = gender;
+        participle.ControllerNumber = SpanishNumberOfNoun(noun);
+        return true;
+    }
+    return false;
 }
 
 // "Opcja „Pokaż ukryte pliki” jest włączona": the quoted words name the
@@ -1633,7 +1735,7 @@ void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
         int head = -1;
         for (int k = g.First; k <= g.Last && (head < 0 || k < p); ++k)
             if (k != p && HasFeature(k, pl::FGroupHead) && PosCodeIn(k, NounLikeCodes())) head = k;
-        if (head < 0 || (head > p && participle.SourceNumber >= 1)) continue;
+        if (head < 0) continue;
         TWypSlowoPl& noun = WordPl(head);
         if (noun.SourceNumber > 0 && participle.SourceNumber > 0 && noun.SourceNumber != participle.SourceNumber)
             continue;
@@ -1644,7 +1746,7 @@ void TWypowiedzeniePl::SpanishParticiplesAfterTheirNounAgree() {
         if (number <= 0) number = noun.SourceNumber;
         // A Polish plural entry says its Spanish as it is written:
         // "ustawienia" is "la configuración", "dane" "los datos".
-        if (head > p && noun.HasFeature(pl::FPluralOnly) && !noun.BaseTranslation().empty())
+        if (noun.HasFeature(pl::FPluralOnly) && !noun.BaseTranslation().empty())
             number = noun.BaseTranslation().ends_with('s') ? 2 : 1;
         if (number <= 0) continue;
         participle.TargetGender = gender;

@@ -311,6 +311,9 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishCliticsAgreeWithTheirNoun();
     void SpanishPredicateAfterRelativeAgrees();
     void SpanishPredicateAgreesWithSubject();
+    void SpanishApologyClause(int i);
+    void SpanishVerbAgreesWithSharedSubject();
+    void SpanishScores();
     int SpanishNumberOfNoun(int head);
     void AgreePredicateWith(int i, int gender, int number);
     void SpanishSpeakerGenderOfPredicativeNoun();
@@ -320,6 +323,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishImpersonalSeAgreesWithPlural();
     void SpanishParticiplesAgreeWithTheirNoun();
     bool ParticipleAfterAQuoteAgrees(int p);
+    int NounLabelledByName(int k, int first);
+    bool ParticipleAfterALabelledNounAgrees(int p, int first, int last);
     void SpanishPotraficBeforeInfinitive();
     void SpanishPurposeAfterGoing();
     void SpanishNotInTime();
@@ -800,6 +805,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void MannerAdverbsAfterTheirVerb();
     // The "mucho" of a verb phrase right after its verb.
     void MuchInsideAVerbPhrase();
+    void JoinedAdjectivesAfterTheirNoun();
     // Runs one step, puts the list's defaults back and tells the observer.
     void RunStep(std::string_view name, TStep step);
 

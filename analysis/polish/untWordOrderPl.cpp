@@ -267,10 +267,61 @@ void TWypowiedzeniePl::ReorderForSpanish() {
     // the source order.
     if (TargetLang != LangSpanish || !Settings().PlZmieniajSzykPlEs || Owner->KeepWordOrder) return;
     ReorderModifiers(true);
+    JoinedAdjectivesAfterTheirNoun();
     PredicativesAfterBe();
     InfinitiveBeforeItsObjects();
     MannerAdverbsAfterTheirVerb();
     MuchInsideAVerbPhrase();
+}
+
+// "lokalne i zdalne drukarki": adjectives joined by "i" or "lub" before
+// one noun all follow it in Spanish, "impresoras locales y remotas"; the
+// last of them has already moved behind the noun, and the noun now comes
+// before the first.
+void TWypowiedzeniePl::JoinedAdjectivesAfterTheirNoun() {
+    static const std::string joiners = Lit("<i><lub><albo><oraz><czy>", LangPolish);
+    const auto adjective = [&](int k) {
+        return IsWordIndex(k) && (ClassIs(k, PosAdjective) || PosCodeIn(k, ParticipleCodes)) &&
+               WordPl(k).OutputOn && WordPl(k).FixedText.empty() &&
+               WordPl(k).Text.find(' ') == std::string::npos;
+    };
+    for (int a = 0; a + 3 < words_.WordCount(); ++a) {
+        const int joiner = a + 1;
+        const int noun = a + 2;
+        const int last = a + 3;
+        if (!adjective(a) || !WordInList(joiner, joiners, true, true) || !adjective(last) ||
+            !WordPl(last).HasFeature(pl::FMoved) || !WordPl(noun).HasFeature(pl::FGroupHead) ||
+            !IsNounCode(WordPl(noun).PosCode) || !SameGroup(a, noun) || !SameGroup(noun, last))
+            continue;
+        // A determiner counts the whole ("każdy nowy i stary plik"); an
+        // adjective that would lead alone follows with the other ("una
+        // casa vieja y fea").
+        const auto determiner = [&](int k) {
+            return ClassIs(k, PosPronoun) || ClassIs(k, PosDeterminer) ||
+                   LemmaInList(k, Lit("<sam><tensam><inny><każdy><cały><wszystek>", LangPolish)) ||
+                   StartsWithAnyOf(TargetFormOf(k), "el ,la ,los ,las ,lo ", TCase::Ignore);
+        };
+        if (determiner(a)) continue;
+        // More of them before, each after a comma: "poziomej, pionowej lub
+        // ukośnej linii", "línea horizontal, vertical o diagonal".
+        int start = a;
+        while (WordIs(start - 1, ",") && adjective(start - 2) && SameGroup(start - 2, noun) &&
+               !determiner(start - 2))
+            start -= 2;
+        // Nothing but blanks between the words.
+        bool plain = true;
+        for (int k = start; k < last && plain; ++k)
+            plain = TrimBlanks(words_.GetPrzedPo(k).After).empty() &&
+                    TrimBlanks(words_.GetPrzedPo(k + 1).Before).empty();
+        if (!plain) continue;
+        // The adjectives before the noun and their joiners go before the
+        // last adjective, in their order.
+        for (int moved = start; moved < noun; ++moved) {
+            WordPl(start).SetFeature(pl::FMoved);
+            words_.MoveWord(start, last);
+        }
+        a = last;
+    }
 }
 
 // "Bardzo mnie boli głowa": the "mucho" of a verb said with its noun in one

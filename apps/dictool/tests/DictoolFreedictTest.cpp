@@ -9177,7 +9177,7 @@ TEST(FreedictBuild, PlArt9MoneyIsOneAmount) {
 TEST(FreedictBuild, PlVocab17PrefixedVerbs) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Przyprowadź dzieci do szkoły.", "Trae a los niños"},
-                                     {"Przepraszam, że przeszkodziłem.", "molesté"},
+                                     {"Przepraszam, że przeszkodziłem.", "haya molestado"},
                                      {"Urządziliśmy nowe mieszkanie.", "Amueblamos"},
                                      {"Wywieźli śmieci.", "Se llevaron la basura"},
                                      {"Wypadł mi telefon z ręki.", "caído el teléfono"},
@@ -10806,4 +10806,80 @@ TEST(FreedictBuild, EsSense7PlayerSongsAndKeyrings) {
          {"Cantamos una canción.", "piosenkę"},
          {"Desbloquea el depósito con tu contraseña.", "bazę kluczy"},
          {"El depósito de gasolina está lleno.", "Bak"}});
+// A participle or adjective agrees with the Spanish noun, whose gender and
+// number may differ from the Polish one: before its noun in the genitive,
+// after a plural entry said in the singular (ustawienia: la configuración),
+// and after a noun labelled by a name, which is no subject of its own.
+TEST(FreedictBuild, PlGram5AgreementWithTheSpanishNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Klucz służy do odszyfrowywania odebranych wiadomości.", "mensajes recogidos"},
+                                     {"Ustawienia użyte do wykonania zdjęcia są widoczne.", "configuración usada para"},
+                                     {"Program Zegar jest zamknięty.", "Reloj está cerrada"},
+                                     {"Jeśli program Zegar jest otwarty, zamknij go.", "Reloj está abierta"},
+                                     {"Aplikacja Notatki została zamknięta.", "fue cerrada"},
+                                     {"Okno Preferencje zostało zamknięte.", "Preferencias fue cerrada"}});
+}
+
+// A clause joined by "i" or "ale" that names no subject shares the one
+// before it: a Polish plural said as a Spanish singular keeps its verb
+// singular there too; a Spanish plural stays plural.
+TEST(FreedictBuild, PlGram5JoinedClauseSharesTheSubject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Informacje są nowe, ale nie mogą być zapisane.", "no puede guardarse"},
+                                     {"Informacje są stare i nie powinny być pokazywane.", "no debería"},
+                                     {"Dzieci są w domu i bawią się.", "juegan"},
+                                     {"Pliki są duże i zajmują dużo miejsca.", "ocupan"}});
+}
+
+// Everyday clauses: what one apologises for or is sorry about is in the
+// subjunctive after "perdona que" or "siento que", a wish after a past in
+// the imperfect subjunctive; "kazać" gives one order unless a habit is
+// told; after "być" a form that is a nominative only as an adjective is
+// the adjective (mili: amables), the noun stays elsewhere.
+TEST(FreedictBuild, PlGram5EverydayClauses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przepraszam, że się spóźniłem.", "Perdona que haya llegado tarde"},
+                                     {"Przepraszam, że tak długo nie pisałem.", "no haya escrito"},
+                                     {"Przykro mi, że nie przyszedłem wczoraj.", "Siento que no haya venido"},
+                                     {"Przepraszam, gdzie jest dworzec?", "Perdón, ¿dónde"},
+                                     {"Kazał mi czekać.", "Me mandó esperar"},
+                                     {"Mama kazała mi posprzątać pokój.", "me mandó limpiar"},
+                                     {"Zawsze kazał nam czekać.", "nos mandaba"},
+                                     {"Chciał, żebym przyszedł.", "Quería que viniera"},
+                                     {"Poprosiła mnie, żebym zadzwonił.", "Me pidió que llamara"},
+                                     {"Chcę, żebyś przyszedł.", "Quiero que vengas"},
+                                     {"Ludzie są mili.", "son amables"},
+                                     {"Twoi rodzice byli bardzo mili.", "eran muy amables"},
+                                     {"Szli dwie mile.", "dos millas"},
+                                     {"Nie mam ochoty na spacer.", "No tengo ganas de"}});
+}
+
+// A lone "tysiąc" counts as a number does (mil personas, no "de"); a zero
+// in a score is a count without an article (uno a cero); an ordinal after
+// "na" with no noun is an hour set for (para las 8, a las 9).
+TEST(FreedictBuild, PlGram5CountsScoresAndHours) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na koncert przyszło tysiąc osób.", "vinieron mil personas"},
+                                     {"Kosztuje tysiąc złotych.", "Cuesta mil zlotys"},
+                                     {"Tysiące osób czekały na pociąg.", "Miles de personas"},
+                                     {"Wygraliśmy jeden do zera.", "uno a cero"},
+                                     {"Mecz skończył się trzy do zera.", "tres a cero"},
+                                     {"Umówmy się na ósmą.", "para las 8"},
+                                     {"Przyjdę na dziewiątą.", "a las 9"},
+                                     {"Nastaw budzik na szóstą.", "a las 6"}});
+    ExpectPolishTranslationsLack({{"Wejdź na ósmą stronę.", "las 8"},
+                                  {"Przenieś kafelek z jednej strony planszy na drugą.", "las 2"}});
+}
+
+// Adjectives joined by "i" or "lub" (and commas) before one noun all
+// follow it in Spanish, in their order, and agree with the Spanish noun.
+TEST(FreedictBuild, PlGram5JoinedAdjectivesFollowTheirNoun) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Obsługuje lokalne i zdalne drukarki.", "impresoras locales y remotas"},
+         {"Można skanować wiele lokalnych lub zdalnych urządzeń.", "dispositivos locales o remotos"},
+         {"Wybierz nowy lub istniejący plik.", "archivo nuevo o existente"},
+         {"To jest stary i brzydki dom.", "casa vieja y fea"},
+         {"Mam czerwone, żółte i zielone jabłka.", "manzanas rojas, amarillas y verdes"},
+         {"Narysuj poziomą, pionową lub ukośną linię.", "línea horizontal, vertical o diagonal"}});
 }
