@@ -10109,6 +10109,8 @@ TEST(FreedictBuild, EsGram10ThingThatBeginsOrEnds) {
     const std::vector<std::string> lines = TranslateSpanishLines({"El programa terminó de copiar los archivos."});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].find("się"), std::string::npos) << lines[0];
+}
+
 // Everyday words of the home, travel, paperwork and health that had no entry
 // or a far-off first sense: a mountain hostel (not a hotel), a farm (not a
 // dairy), a mixer, fabric softener, the operating theatre, a nudge, a simple
@@ -10247,6 +10249,8 @@ TEST(FreedictBuild, EsVocab18ShoppingIntroductionsAndTheDoctor) {
          {"Tómate un calmante si te duele.", "środek przeciwbólowy"},
          {"No puedo dormir sin somníferos.", "bez tabletek nasennych"},
          {"Me pusieron una inyección.", "zastrzyk."}});
+}
+
 // Polish senses, round 6: the hue of a picture (not a voice's timbre),
 // choosing (not sorting), a size against another, a task finished, a rule
 // infringed, a sound made (not spent), the computer's bus, a game's penalty,
@@ -10310,6 +10314,8 @@ TEST(FreedictBuild, PlSense6HelpParagraphsNameFilesAsTheDesktopDoes) {
          {"Po zapisaniu pliku na dysku w oknie pojawi się ikona. Ikona jest zielona.", "archivo"},
          {"Brak pliku. Koniec pracy.", "fichero"},
          {"Nie można otworzyć pliku.", "fichero"}});
+}
+
 // An hour after any preposition is said with its article: from and till
 // ("de las 8 a las 16"), since ("desde las 8"), before and after, and the
 // accusative of "na" with the preposition its verb gives. A year after "od"
@@ -10397,6 +10403,8 @@ TEST(FreedictBuild, PlArt10DescribedThingOneReadOrAte) {
                                      {"Zjedliśmy pyszną kolację.", "una cena deliciosa"},
                                      {"Zamówiłam dużą pizzę.", "una pizza grande"},
                                      {"Przeczytałem ostatnią książkę.", "el último libro"}});
+}
+
 // The imperfect's form of "I" and "he" in a story about someone named by
 // the speaker's "mi" is that person's; a story with no one else named stays
 // the speaker's.
@@ -10546,6 +10554,8 @@ TEST(FreedictBuild, Mine18SpanishCommaAfterAnOpeningAdverb) {
     ExpectPolishTranslationsContain({{"Następnie wybierz plik.", "A continuación, selecciona"},
                                      {"Najpierw pokrój cebulę.", "Primero, corta"}});
     ExpectPolishTranslationsLack({{"Domyślnie.", ","}});
+}
+
 // Help text that speaks to the reader: what the reader "may need" to do is
 // what may be needed (być może trzeba), a subject of its own keeps
 // "może potrzebować"; a gerund that opens the sentence before its verb says
@@ -10638,6 +10648,8 @@ TEST(FreedictBuild, EsPerson1ThingsTheReaderActedOn) {
          {"Las fotos que Juan ha hecho son bonitas.", "które Jan zrobił"},
          {"El editor tiene un formato de archivo que usa el texto plano.", "który używa"},
          {"Lo cerró otro programa que necesitaba saberlo.", "go inny program"}});
+}
+
 // The prepositions of help text: a program, a device or a command a task is
 // done with is "za pomocą" (also when it opens the sentence as one
 // headword), while what works with, is compatible with or gives trouble
@@ -10806,6 +10818,8 @@ TEST(FreedictBuild, EsSense7PlayerSongsAndKeyrings) {
          {"Cantamos una canción.", "piosenkę"},
          {"Desbloquea el depósito con tu contraseña.", "bazę kluczy"},
          {"El depósito de gasolina está lleno.", "Bak"}});
+}
+
 // A participle or adjective agrees with the Spanish noun, whose gender and
 // number may differ from the Polish one: before its noun in the genitive,
 // after a plural entry said in the singular (ustawienia: la configuración),
