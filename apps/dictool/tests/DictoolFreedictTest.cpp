@@ -9977,3 +9977,50 @@ TEST(FreedictBuild, Speed6SentencesReadAsAloneAfterOthers) {
         }
     }
 }
+
+// Verbs with a prefix whose look-up fell back on the bare verb or on a noun:
+// a car runs a cat over, a sink gets blocked, snow covers a garden (not the
+// noun of cover), a glass is broken, a marriage falls apart, one cannot get
+// through to the boss (contactar con), one cannot keep up with someone, a
+// hug is sent (not a squeeze), pepper goes on the meat.
+TEST(FreedictBuild, PlVocab18VerbsWithAPrefix) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Samochód rozjechał kota.", "atropellado"},
+                                     {"Zlew się zapchał.", "atascado"},
+                                     {"Śnieg pokrył cały ogród.", "cubierto"},
+                                     {"Zbiłem szklankę.", "Rompí el vaso"},
+                                     {"Ich małżeństwo się rozpadło.", "deshecho"},
+                                     {"Nie mogę się dodzwonić do szefa.", "contactar con el jefe"},
+                                     {"Nie nadążam za tobą.", "No te sigo"},
+                                     {"Uściskaj mamę ode mnie.", "Abraza a mamá"},
+                                     {"Popieprz mięso i odstaw na godzinę.", "pimienta a la carne"},
+                                     {"Nikt nie dostrzegł błędu.", "notó el error"}});
+}
+
+// Everyday nouns the free source lacks or reads as another word, now with
+// their gender and so their article: the home's diminutives (a handle is no
+// little hand, a woodcock no little sun), a scourer, tiles, a test in class,
+// board in a hotel, a control greyed out.
+TEST(FreedictBuild, PlVocab18HomeNounsAndDiminutives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mamy mały domek na wsi.", "una casita"},
+                                     {"Dziecko śpi w łóżeczku.", "en la cuna"},
+                                     {"Synek bawi się samochodzikiem.", "cochecito"},
+                                     {"Dziecko podało mi rączkę.", "manita"},
+                                     {"Słonko świeci.", "El sol"},
+                                     {"Umyj garnek zmywakiem.", "estropajo"},
+                                     {"W łazience odpadają kafelki.", "los azulejos"},
+                                     {"Jutro piszemy klasówkę z matematyki.", "examen"},
+                                     {"Cena obejmuje nocleg i wyżywienie.", "la pensión"},
+                                     {"Przycisk jest wyszarzony.", "atenuado"}});
+}
+
+// Set phrases of talk: a present given "de regalo", saving up "para" a
+// thing, feeling sick, a goodbye that says "look after yourself".
+TEST(FreedictBuild, PlVocab18PhrasesOfTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dałem mu w prezencie książkę.", "de regalo"},
+                                     {"Oszczędzam na nowy samochód.", "Ahorro para"},
+                                     {"Robi mi się niedobrze.", "Me siento mal"},
+                                     {"Trzymaj się, do jutra!", "Cuídate"}});
+}
