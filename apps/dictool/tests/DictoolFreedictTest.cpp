@@ -10024,3 +10024,26 @@ TEST(FreedictBuild, PlVocab18PhrasesOfTalk) {
                                      {"Robi mi się niedobrze.", "Me siento mal"},
                                      {"Trzymaj się, do jutra!", "Cuídate"}});
 }
+
+// Work, health, travel and the table in words the free source lacks or reads
+// as another word: "any" option at all, a full-time job, a trainee, an
+// order from a client (not "the one charged"), a wheelchair, the labour
+// ward, excess baggage, a speed camera, a mirror before driving (not the
+// cavalry), meatballs, cabbage rolls (not pigeons), a breaded pork chop.
+TEST(FreedictBuild, PlVocab18WorkHealthTravelAndTable) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Możesz wybrać jakąkolwiek opcję.", "cualquier opción"},
+                                     {"Pracuję na pełen etat.", "a jornada completa"},
+                                     {"Jest stażystą w banku.", "becario"},
+                                     {"Przyjąłem zlecenie od klienta.", "el encargo"},
+                                     {"Nie chciałem cię urazić.", "ofender"},
+                                     {"Porusza się na wózku inwalidzkim.", "silla de ruedas"},
+                                     {"Żona jest na porodówce.", "sala de partos"},
+                                     {"Zapłaciłem za nadbagaż.", "exceso de equipaje"},
+                                     {"Fotoradar zrobił mi zdjęcie.", "radar"},
+                                     {"Jazda samochodem trwa godzinę.", "conducción"},
+                                     {"Na obiad są pulpety w sosie.", "albóndigas"},
+                                     {"Babcia zrobiła gołąbki.", "rollitos de col"},
+                                     {"Zamówiłem kotlet schabowy z ziemniakami.", "chuleta empanada"},
+                                     {"Zaziębiłem się na spacerze.", "resfrié"}});
+}
