@@ -10026,14 +10026,14 @@ TEST(FreedictBuild, PlVocab18PhrasesOfTalk) {
 }
 
 // Work, health, travel and the table in words the free source lacks or reads
-// as another word: "any" option at all, a full-time job, a trainee, an
+// as another word: "any" option at all, a post free, a trainee, an
 // order from a client (not "the one charged"), a wheelchair, the labour
 // ward, excess baggage, a speed camera, a mirror before driving (not the
 // cavalry), meatballs, cabbage rolls (not pigeons), a breaded pork chop.
 TEST(FreedictBuild, PlVocab18WorkHealthTravelAndTable) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Możesz wybrać jakąkolwiek opcję.", "cualquier opción"},
-                                     {"Pracuję na pełen etat.", "a jornada completa"},
+                                     {"Mamy wolny etat.", "un puesto libre"},
                                      {"Jest stażystą w banku.", "becario"},
                                      {"Przyjąłem zlecenie od klienta.", "el encargo"},
                                      {"Nie chciałem cię urazić.", "ofender"},
