@@ -10047,3 +10047,21 @@ TEST(FreedictBuild, PlVocab18WorkHealthTravelAndTable) {
                                      {"Zamówiłem kotlet schabowy z ziemniakami.", "chuleta empanada"},
                                      {"Zaziębiłem się na spacerze.", "resfrié"}});
 }
+
+// University, public life and the weather in words the free source lacks or
+// reads as another word: a pass in a course (not "to count"), a midterm,
+// private lessons, a councillor, a grant, a pedestrian street (no traffic
+// island), sultry air, arrears of work.
+TEST(FreedictBuild, PlVocab18StudiesTownAndWeather) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam zaliczenie z fizyki.", "un aprobado"},
+                                     {"Jutro mamy kolokwium.", "examen parcial"},
+                                     {"Mój promotor przeczytał pracę.", "director de tesis"},
+                                     {"Daję korepetycje z matematyki.", "clases particulares"},
+                                     {"Radny zgłosił wniosek.", "El concejal"},
+                                     {"Firma dostała dotację.", "una subvención"},
+                                     {"Spacerowaliśmy deptakiem.", "calle peatonal"},
+                                     {"W pokoju jest duchota.", "bochorno"},
+                                     {"Firma płaci terminowo.", "puntualmente"},
+                                     {"Mam zaległości w pracy.", "atrasos"}});
+}
