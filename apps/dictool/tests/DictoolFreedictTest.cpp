@@ -10065,3 +10065,21 @@ TEST(FreedictBuild, PlVocab18StudiesTownAndWeather) {
                                      {"Firma płaci terminowo.", "puntualmente"},
                                      {"Mam zaległości w pracy.", "atrasos"}});
 }
+
+// The phone, the house, football and how people treat each other: a phone
+// topped up and run down (not disarmed), a sofa bed, a penalty and a world
+// champion, gossip behind a back, mocking (the free source has no entry),
+// kneeling, the air cooling.
+TEST(FreedictBuild, PlVocab18PhoneHouseSportAndPeople) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Muszę doładować telefon.", "recargar el teléfono"},
+                                     {"Telefon jest rozładowany.", "descargado"},
+                                     {"Śpię na wersalce.", "sofá cama"},
+                                     {"Sędzia podyktował rzut karny.", "penalti"},
+                                     {"Został mistrzem świata.", "campeón del mundo"},
+                                     {"Koledzy obgadują ją za plecami.", "critican"},
+                                     {"Dzieci wyśmiewały go w szkole.", "ridiculizaban"},
+                                     {"Wyznał jej miłość.", "confesado"},
+                                     {"Klęknij na podłodze.", "Arrodíllate"},
+                                     {"Deszcz ochłodził powietrze.", "refrescado el aire"}});
+}
