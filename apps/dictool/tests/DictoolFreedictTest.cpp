@@ -10083,3 +10083,17 @@ TEST(FreedictBuild, PlVocab18PhoneHouseSportAndPeople) {
                                      {"Klęknij na podłodze.", "Arrodíllate"},
                                      {"Deszcz ochłodził powietrze.", "refrescado el aire"}});
 }
+
+// Adverbs of talk the free source lacks or misreads: nearly, all of a
+// sudden, the slow and soft diminutives, mutually (not "likewise"); "byle"
+// is any old way or thing, never olden times.
+TEST(FreedictBuild, PlVocab18AdverbsOfTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Omal nie spadłem ze schodów.", "Por poco"},
+                                     {"Wtem ktoś zapukał.", "De repente"},
+                                     {"Idź powolutku.", "despacito"},
+                                     {"Pomału, nie spiesz się.", "Despacio"},
+                                     {"Wzajemnie się szanujemy.", "Mutuamente"},
+                                     {"Zrobił to byle jak.", "de cualquier manera"},
+                                     {"Nie jedz byle czego.", "cualquier cosa"}});
+}
