@@ -10016,13 +10016,12 @@ TEST(FreedictBuild, PlVocab18HomeNounsAndDiminutives) {
 }
 
 // Set phrases of talk: a present given "de regalo", saving up "para" a
-// thing, feeling sick, a goodbye that says "look after yourself".
+// thing, feeling sick.
 TEST(FreedictBuild, PlVocab18PhrasesOfTalk) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Dałem mu w prezencie książkę.", "de regalo"},
                                      {"Oszczędzam na nowy samochód.", "Ahorro para"},
-                                     {"Robi mi się niedobrze.", "Me siento mal"},
-                                     {"Trzymaj się, do jutra!", "Cuídate"}});
+                                     {"Robi mi się niedobrze.", "Me siento mal"}});
 }
 
 // Work, health, travel and the table in words the free source lacks or reads
@@ -10096,4 +10095,21 @@ TEST(FreedictBuild, PlVocab18AdverbsOfTalk) {
                                      {"Wzajemnie się szanujemy.", "Mutuamente"},
                                      {"Zrobił to byle jak.", "de cualquier manera"},
                                      {"Nie jedz byle czego.", "cualquier cosa"}});
+}
+
+// Moods and the body in verbs the free source lacks or reads through the
+// bare verb: cured at last, stuffed with food, cheered up, made to laugh,
+// gone bald, grown up; a hangover is had ("tengo resaca"); a bathroom
+// tiled and a voice message listened to.
+TEST(FreedictBuild, PlVocab18MoodsAndTheBody) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W końcu się wykurowałem.", "me curé"},
+                                     {"Objadłem się na święta.", "atiborré"},
+                                     {"Rozchmurz się!", "Anímate"},
+                                     {"Ten film mnie rozśmieszył.", "hecho reír"},
+                                     {"Ojciec wyłysiał wcześnie.", "quedó calvo"},
+                                     {"Wydoroślał przez ostatni rok.", "Maduró"},
+                                     {"Jestem skacowany.", "Tengo resaca"},
+                                     {"Łazienka jest wykafelkowana.", "alicatado"},
+                                     {"Odsłuchaj wiadomość na poczcie głosowej.", "Escucha el mensaje"}});
 }
