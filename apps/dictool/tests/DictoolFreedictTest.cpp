@@ -10113,3 +10113,17 @@ TEST(FreedictBuild, PlVocab18MoodsAndTheBody) {
                                      {"Łazienka jest wykafelkowana.", "alicatado"},
                                      {"Odsłuchaj wiadomość na poczcie głosowej.", "Escucha el mensaje"}});
 }
+
+// Breakfast and the bakery: toast (not a crouton), a little cheese, pickled
+// cucumbers, blueberries, peanuts and oat flakes in the plural, a sweet
+// bun, wholemeal bread.
+TEST(FreedictBuild, PlVocab18BreakfastAndBakery) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na śniadanie zjadłem grzankę z serkiem.", "la tostada con el quesito"},
+                                     {"Kupiłem ogórki kiszone.", "encurtidos"},
+                                     {"Zbieraliśmy jagody w lesie.", "arándanos"},
+                                     {"Lubię orzeszki ziemne.", "cacahuetes"},
+                                     {"Na śniadanie jem płatki owsiane z mlekiem.", "copos de avena"},
+                                     {"Kupiłem drożdżówkę i precla.", "un bollo y un pretzel"},
+                                     {"Wolę razowiec od białego chleba.", "pan integral"}});
+}
