@@ -10127,3 +10127,14 @@ TEST(FreedictBuild, PlVocab18BreakfastAndBakery) {
                                      {"Kupiłem drożdżówkę i precla.", "un bollo y un pretzel"},
                                      {"Wolę razowiec od białego chleba.", "pan integral"}});
 }
+
+// Public life and the post: a speech made "to" a nation, a team that
+// qualifies, a parcel locker, a post-office box, the address one lives at.
+TEST(FreedictBuild, PlVocab18PublicLifeAndThePost) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Prezydent przemawiał do narodu.", "hablaba al pueblo"},
+                                     {"Nasza drużyna zakwalifikowała się do finału.", "se ha clasificado"},
+                                     {"Odbierz paczkę z paczkomatu.", "taquilla de paquetes"},
+                                     {"Mam skrytkę pocztową.", "apartado de correos"},
+                                     {"Podaj adres zamieszkania.", "domicilio"}});
+}
