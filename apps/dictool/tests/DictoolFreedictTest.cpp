@@ -10138,3 +10138,15 @@ TEST(FreedictBuild, PlVocab18PublicLifeAndThePost) {
                                      {"Mam skrytkę pocztową.", "apartado de correos"},
                                      {"Podaj adres zamieszkania.", "domicilio"}});
 }
+
+// The press, games and camping: a monthly, a column, draughts (not a lady),
+// a jigsaw, a sleeping mat, a lawnmower.
+TEST(FreedictBuild, PlVocab18PressGamesAndGarden) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czytam ten miesięcznik.", "revista mensual"},
+                                     {"Napisał felieton do gazety.", "la columna"},
+                                     {"Gramy w warcaby.", "a las damas"},
+                                     {"Ułożyłem puzzle.", "el puzle"},
+                                     {"Weź karimatę i śpiwór.", "esterilla"},
+                                     {"Kosiarka się zepsuła.", "El cortacésped"}});
+}
