@@ -10139,8 +10139,9 @@ TEST(FreedictBuild, PlVocab18PublicLifeAndThePost) {
                                      {"Podaj adres zamieszkania.", "domicilio"}});
 }
 
-// The press, games and camping: a monthly, a column, draughts (not a lady),
-// a jigsaw, a sleeping mat, a lawnmower.
+// The press, games, camping and the web in talk: a monthly, a column,
+// draughts (not a lady), a jigsaw, a sleeping mat, a lawnmower, an app (the
+// Spanish word is feminine), wifi.
 TEST(FreedictBuild, PlVocab18PressGamesAndGarden) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Czytam ten miesięcznik.", "revista mensual"},
@@ -10148,5 +10149,7 @@ TEST(FreedictBuild, PlVocab18PressGamesAndGarden) {
                                      {"Gramy w warcaby.", "a las damas"},
                                      {"Ułożyłem puzzle.", "el puzle"},
                                      {"Weź karimatę i śpiwór.", "esterilla"},
-                                     {"Kosiarka się zepsuła.", "El cortacésped"}});
+                                     {"Kosiarka się zepsuła.", "El cortacésped"},
+                                     {"Zainstaluj tę apkę.", "esta aplicación"},
+                                     {"Włącz wifi.", "el wifi"}});
 }
