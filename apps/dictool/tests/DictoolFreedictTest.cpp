@@ -9999,8 +9999,8 @@ TEST(FreedictBuild, PlVocab18VerbsWithAPrefix) {
 
 // Everyday nouns the free source lacks or reads as another word, now with
 // their gender and so their article: the home's diminutives (a handle is no
-// little hand, a woodcock no little sun), a scourer, tiles, a test in class,
-// board in a hotel, a control greyed out.
+// little hand, a woodcock no little sun), a scourer, tiles, a cooker hood,
+// a cupboard, a test in class, board in a hotel, a control greyed out.
 TEST(FreedictBuild, PlVocab18HomeNounsAndDiminutives) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Mamy mały domek na wsi.", "una casita"},
@@ -10010,6 +10010,8 @@ TEST(FreedictBuild, PlVocab18HomeNounsAndDiminutives) {
                                      {"Słonko świeci.", "El sol"},
                                      {"Umyj garnek zmywakiem.", "estropajo"},
                                      {"W łazience odpadają kafelki.", "los azulejos"},
+                                     {"Włącz okap podczas gotowania.", "la campana extractora"},
+                                     {"Talerze są w szafce.", "en el armario"},
                                      {"Jutro piszemy klasówkę z matematyki.", "examen"},
                                      {"Cena obejmuje nocleg i wyżywienie.", "la pensión"},
                                      {"Przycisk jest wyszarzony.", "atenuado"}});
