@@ -10896,4 +10896,180 @@ TEST(FreedictBuild, PlGram5JoinedAdjectivesFollowTheirNoun) {
          {"To jest stary i brzydki dom.", "casa vieja y fea"},
          {"Mam czerwone, żółte i zielone jabłka.", "manzanas rojas, amarillas y verdes"},
          {"Narysuj poziomą, pionową lub ukośną linię.", "línea horizontal, vertical o diagonal"}});
+// Verbs with a prefix whose look-up fell back on the bare verb or on a noun:
+// a car runs a cat over, a sink gets blocked, snow covers a garden (not the
+// noun of cover), a glass is broken, a marriage falls apart, one cannot get
+// through to the boss (contactar con), one cannot keep up with someone, a
+// hug is sent (not a squeeze), pepper goes on the meat.
+TEST(FreedictBuild, PlVocab18VerbsWithAPrefix) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Samochód rozjechał kota.", "atropellado"},
+                                     {"Zlew się zapchał.", "atascado"},
+                                     {"Śnieg pokrył cały ogród.", "cubierto"},
+                                     {"Zbiłem szklankę.", "Rompí el vaso"},
+                                     {"Ich małżeństwo się rozpadło.", "deshecho"},
+                                     {"Nie mogę się dodzwonić do szefa.", "contactar con el jefe"},
+                                     {"Nie nadążam za tobą.", "No te sigo"},
+                                     {"Uściskaj mamę ode mnie.", "Abraza a mamá"},
+                                     {"Popieprz mięso i odstaw na godzinę.", "pimienta a la carne"},
+                                     {"Nikt nie dostrzegł błędu.", "notó el error"}});
+}
+
+// Everyday nouns the free source lacks or reads as another word, now with
+// their gender and so their article: the home's diminutives (a handle is no
+// little hand, a woodcock no little sun), a scourer, tiles, a cooker hood,
+// a cupboard, a test in class, board in a hotel, a control greyed out.
+TEST(FreedictBuild, PlVocab18HomeNounsAndDiminutives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mamy mały domek na wsi.", "una casita"},
+                                     {"Dziecko śpi w łóżeczku.", "en la cuna"},
+                                     {"Synek bawi się samochodzikiem.", "cochecito"},
+                                     {"Dziecko podało mi rączkę.", "manita"},
+                                     {"Słonko świeci.", "El sol"},
+                                     {"Umyj garnek zmywakiem.", "estropajo"},
+                                     {"W łazience odpadają kafelki.", "los azulejos"},
+                                     {"Włącz okap podczas gotowania.", "la campana extractora"},
+                                     {"Talerze są w szafce.", "en el armario"},
+                                     {"Jutro piszemy klasówkę z matematyki.", "examen"},
+                                     {"Cena obejmuje nocleg i wyżywienie.", "la pensión"},
+                                     {"Przycisk jest wyszarzony.", "atenuado"}});
+}
+
+// Set phrases of talk: a present given "de regalo", saving up "para" a
+// thing, feeling sick.
+TEST(FreedictBuild, PlVocab18PhrasesOfTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dałem mu w prezencie książkę.", "de regalo"},
+                                     {"Oszczędzam na nowy samochód.", "Ahorro para"},
+                                     {"Robi mi się niedobrze.", "Me siento mal"}});
+}
+
+// Work, health, travel and the table in words the free source lacks or reads
+// as another word: "any" option at all, a post free, a trainee, an
+// order from a client (not "the one charged"), a wheelchair, the labour
+// ward, excess baggage, a speed camera, a mirror before driving (not the
+// cavalry), meatballs, cabbage rolls (not pigeons), a breaded pork chop.
+TEST(FreedictBuild, PlVocab18WorkHealthTravelAndTable) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Możesz wybrać jakąkolwiek opcję.", "cualquier opción"},
+                                     {"Mamy wolny etat.", "un puesto libre"},
+                                     {"Jest stażystą w banku.", "becario"},
+                                     {"Przyjąłem zlecenie od klienta.", "el encargo"},
+                                     {"Nie chciałem cię urazić.", "ofender"},
+                                     {"Porusza się na wózku inwalidzkim.", "silla de ruedas"},
+                                     {"Żona jest na porodówce.", "sala de partos"},
+                                     {"Zapłaciłem za nadbagaż.", "exceso de equipaje"},
+                                     {"Fotoradar zrobił mi zdjęcie.", "radar"},
+                                     {"Jazda samochodem trwa godzinę.", "conducción"},
+                                     {"Na obiad są pulpety w sosie.", "albóndigas"},
+                                     {"Babcia zrobiła gołąbki.", "rollitos de col"},
+                                     {"Zamówiłem kotlet schabowy z ziemniakami.", "chuleta empanada"},
+                                     {"Zaziębiłem się na spacerze.", "resfrié"}});
+}
+
+// University, public life and the weather in words the free source lacks or
+// reads as another word: a pass in a course (not "to count"), a midterm,
+// private lessons, a councillor, a grant, a pedestrian street (no traffic
+// island), sultry air, arrears of work.
+TEST(FreedictBuild, PlVocab18StudiesTownAndWeather) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam zaliczenie z fizyki.", "un aprobado"},
+                                     {"Jutro mamy kolokwium.", "examen parcial"},
+                                     {"Mój promotor przeczytał pracę.", "director de tesis"},
+                                     {"Daję korepetycje z matematyki.", "clases particulares"},
+                                     {"Radny zgłosił wniosek.", "El concejal"},
+                                     {"Firma dostała dotację.", "una subvención"},
+                                     {"Spacerowaliśmy deptakiem.", "calle peatonal"},
+                                     {"W pokoju jest duchota.", "bochorno"},
+                                     {"Firma płaci terminowo.", "puntualmente"},
+                                     {"Mam zaległości w pracy.", "atrasos"}});
+}
+
+// The phone, the house, football and how people treat each other: a phone
+// topped up and run down (not disarmed), a sofa bed, a penalty and a world
+// champion, gossip behind a back, mocking (the free source has no entry),
+// kneeling, the air cooling.
+TEST(FreedictBuild, PlVocab18PhoneHouseSportAndPeople) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Muszę doładować telefon.", "recargar el teléfono"},
+                                     {"Telefon jest rozładowany.", "descargado"},
+                                     {"Śpię na wersalce.", "sofá cama"},
+                                     {"Sędzia podyktował rzut karny.", "penalti"},
+                                     {"Został mistrzem świata.", "campeón del mundo"},
+                                     {"Koledzy obgadują ją za plecami.", "critican"},
+                                     {"Dzieci wyśmiewały go w szkole.", "ridiculizaban"},
+                                     {"Wyznał jej miłość.", "confesado"},
+                                     {"Klęknij na podłodze.", "Arrodíllate"},
+                                     {"Deszcz ochłodził powietrze.", "refrescado el aire"}});
+}
+
+// Adverbs of talk the free source lacks or misreads: nearly, all of a
+// sudden, the slow and soft diminutives, mutually (not "likewise"); "byle"
+// is any old way or thing, never olden times.
+TEST(FreedictBuild, PlVocab18AdverbsOfTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Omal nie spadłem ze schodów.", "Por poco"},
+                                     {"Wtem ktoś zapukał.", "De repente"},
+                                     {"Idź powolutku.", "despacito"},
+                                     {"Pomału, nie spiesz się.", "Despacio"},
+                                     {"Wzajemnie się szanujemy.", "Mutuamente"},
+                                     {"Zrobił to byle jak.", "de cualquier manera"},
+                                     {"Nie jedz byle czego.", "cualquier cosa"}});
+}
+
+// Moods and the body in verbs the free source lacks or reads through the
+// bare verb: cured at last, stuffed with food, cheered up, made to laugh,
+// gone bald, grown up; a hangover is had ("tengo resaca"); a bathroom
+// tiled and a voice message listened to.
+TEST(FreedictBuild, PlVocab18MoodsAndTheBody) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"W końcu się wykurowałem.", "me curé"},
+                                     {"Objadłem się na święta.", "atiborré"},
+                                     {"Rozchmurz się!", "Anímate"},
+                                     {"Ten film mnie rozśmieszył.", "hecho reír"},
+                                     {"Ojciec wyłysiał wcześnie.", "quedó calvo"},
+                                     {"Wydoroślał przez ostatni rok.", "Maduró"},
+                                     {"Jestem skacowany.", "Tengo resaca"},
+                                     {"Łazienka jest wykafelkowana.", "alicatado"},
+                                     {"Odsłuchaj wiadomość na poczcie głosowej.", "Escucha el mensaje"}});
+}
+
+// Breakfast and the bakery: toast (not a crouton), a little cheese, pickled
+// cucumbers, blueberries, peanuts and oat flakes in the plural, a sweet
+// bun, wholemeal bread.
+TEST(FreedictBuild, PlVocab18BreakfastAndBakery) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Na śniadanie zjadłem grzankę z serkiem.", "la tostada con el quesito"},
+                                     {"Kupiłem ogórki kiszone.", "encurtidos"},
+                                     {"Zbieraliśmy jagody w lesie.", "arándanos"},
+                                     {"Lubię orzeszki ziemne.", "cacahuetes"},
+                                     {"Na śniadanie jem płatki owsiane z mlekiem.", "copos de avena"},
+                                     {"Kupiłem drożdżówkę i precla.", "un bollo y un pretzel"},
+                                     {"Wolę razowiec od białego chleba.", "pan integral"}});
+}
+
+// Public life and the post: a speech made "to" a nation, a team that
+// qualifies, a parcel locker, a post-office box, the address one lives at.
+TEST(FreedictBuild, PlVocab18PublicLifeAndThePost) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Prezydent przemawiał do narodu.", "hablaba al pueblo"},
+                                     {"Nasza drużyna zakwalifikowała się do finału.", "se ha clasificado"},
+                                     {"Odbierz paczkę z paczkomatu.", "taquilla de paquetes"},
+                                     {"Mam skrytkę pocztową.", "apartado de correos"},
+                                     {"Podaj adres zamieszkania.", "domicilio"}});
+}
+
+// The press, games, camping and the web in talk: a monthly, a column,
+// draughts (not a lady), a jigsaw, a sleeping mat, a lawnmower, an app (the
+// Spanish word is feminine), wifi.
+TEST(FreedictBuild, PlVocab18PressGamesAndGarden) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Czytam ten miesięcznik.", "revista mensual"},
+                                     {"Napisał felieton do gazety.", "la columna"},
+                                     {"Gramy w warcaby.", "a las damas"},
+                                     {"Ułożyłem puzzle.", "el puzle"},
+                                     {"Weź karimatę i śpiwór.", "esterilla"},
+                                     {"Kosiarka się zepsuła.", "El cortacésped"},
+                                     {"Zainstaluj tę apkę.", "esta aplicación"},
+                                     {"Włącz wifi.", "el wifi"}});
 }
