@@ -10896,6 +10896,8 @@ TEST(FreedictBuild, PlGram5JoinedAdjectivesFollowTheirNoun) {
          {"To jest stary i brzydki dom.", "casa vieja y fea"},
          {"Mam czerwone, żółte i zielone jabłka.", "manzanas rojas, amarillas y verdes"},
          {"Narysuj poziomą, pionową lub ukośną linię.", "línea horizontal, vertical o diagonal"}});
+}
+
 // Verbs with a prefix whose look-up fell back on the bare verb or on a noun:
 // a car runs a cat over, a sink gets blocked, snow covers a garden (not the
 // noun of cover), a glass is broken, a marriage falls apart, one cannot get
