@@ -1534,10 +1534,10 @@ void TWypowiedzeniePl::SpanishVerbAgreesWithJoinedSubjects() {
     }
 }
 
-// "Informacje są przybliżone i nie powinny być używane": a clause joined
-// to the one before and naming no subject of its own shares that clause's
+// "Informacje są stare i nie powinny być pokazywane": a clause joined to
+// the one before and naming no subject of its own shares that clause's
 // subject, and a Polish plural said as a Spanish singular keeps its verb
-// singular there too ("la información es aproximada y no debería usarse").
+// singular there too ("la información es vieja y no debería mostrarse").
 void TWypowiedzeniePl::SpanishVerbAgreesWithSharedSubject() {
     static const std::string joiners = Lit("<i><oraz><ale><lecz><a><lub><albo>", LangPolish);
     for (int v = 1; v < words_.WordCount(); ++v) {

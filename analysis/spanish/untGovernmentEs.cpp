@@ -813,7 +813,7 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                     (InVerbalGroup(i - 1) && LemmaInList(GroupOf(i - 1).Last, "<estar><aparecer><encontrarse><situarse>"
                                                                             "<ubicarse><quedar><verse>")))) {
             // Where a thing named or shown is, is a place, not a way to move:
-            // "la imagen a la izquierda muestra…", obraz po lewej; "está a la
+            // "la foto a la izquierda es mía…", zdjęcie po lewej; "está a la
             // derecha", jest po prawej. A thing moved there goes "w lewo".
             restrict(WordIs(i, "a la izquierda", true) ? "po lewej" : "po prawej");
         } else if (InVerbalGroup(i) && i == GroupOf(i).Last &&

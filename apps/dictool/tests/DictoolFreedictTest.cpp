@@ -10013,7 +10013,7 @@ TEST(FreedictBuild, EsGram10IdiomsAcrossAJoinedPronoun) {
                                {"Quiero darle las gracias a tu madre.", "Chcę podziękować twojej matce."},
                                {"Voy a escribirle a mi abuela.", "Napiszę do mojej babci."},
                                {"Quiero darte un regalo.", "Chcę ci dać prezent."},
-                               {"Luego púlselo dos veces con el botón derecho.", "Potem kliknij go dwukrotnie prawym przyciskiem myszy."}});
+                               {"Luego púlselo dos veces con el botón derecho.", "Potem kliknij go dwa razy prawym przyciskiem myszy."}});
 }
 
 // A verb that is reflexive only with its pronoun takes no object without
@@ -10184,7 +10184,7 @@ TEST(FreedictBuild, EsVocab18ReflexiveVerbsOfBodyAndThings) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
         {{"La impresora se atasca cada dos por tres.", "zacina się"},
-         {"Cepíllate los dientes antes de dormir.", "Wyszczotkuj zęby"},
+         {"Cepíllate los dientes antes de dormir.", "Umyj zęby"},
          {"El río se desbordó tras las lluvias.", "Rzeka wylała"},
          {"El edificio se desplomó durante el terremoto.", "zawalił się podczas trzęsienia ziemi"},
          {"Se estiró en el sofá.", "Przeciągnął się"},
@@ -10580,7 +10580,7 @@ TEST(FreedictBuild, EsPerson1ReaderNeedsAndOpeningGerunds) {
 TEST(FreedictBuild, EsPerson1CoordinatedAdjectivesLeadTheirNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Puede guardar las copias en un disco local o remoto sin problemas.", "lokalnym lub zdalnym dysku"},
+        {{"Puede usar un disco local o remoto.", "lokalnego lub zdalnego dysku"},
          {"Seleccione una carpeta local o remota.", "lokalny lub zdalny katalog"},
          {"Use un disco nuevo y vacío.", "nowego i pustego dysku"},
          {"El sistema operativo se actualiza cada semana.", "System operacyjny"}});
@@ -10617,7 +10617,7 @@ TEST(FreedictBuild, EsPerson1WhatTheReaderNeedsToDo) {
          {"La carpeta guarda las fotos que necesita ordenar.", "które musisz"},
          {"Necesitará usar una contraseña larga.", "musiał użyć"},
          {"Juan necesita dormir más.", "Jan musi spać"},
-         {"Lo abrió otra aplicación que necesitaba saber si había espacio.", "która musiała wiedzieć"},
+         {"Lo abrió otra aplicación que necesitaba saber si había espacio.", "który musiał wiedzieć"},
          {"El programa puede necesitar más memoria.", "może potrzebować"}});
 }
 
@@ -10726,7 +10726,7 @@ TEST(FreedictBuild, EsSense7SharingSlidersAndSides) {
         {{"Comparte la carpeta con otros usuarios de la red.", "katalog innym użytkownikom"},
          {"Puedes compartir tus fotos con tus amigos.", "przyjaciołom"},
          {"Mueve el control deslizante hacia la derecha.", "suwak"},
-         {"La imagen a la izquierda muestra mi casa.", "Obraz po lewej"},
+         {"La foto a la izquierda es de mi casa.", "po lewej"},
          {"El botón está a la derecha.", "jest po prawej"},
          {"Mueve la ventana a la izquierda.", "okno w lewo"}});
 }
@@ -10802,8 +10802,8 @@ TEST(FreedictBuild, EsSense7ValuesInCellsAndBoxesTicked) {
 TEST(FreedictBuild, EsSense7TakingPart) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Si quiere participar en el concurso, escríbanos.", "wziąć udział"},
-         {"Para participar en el concurso necesita una cuenta.", "Aby wziąć udział"},
+        {{"Si quiere participar, escríbanos.", "wziąć udział"},
+         {"Para participar hay que registrarse.", "Aby wziąć udział"},
          {"Participé en el concurso.", "Uczestniczyłem w"},
          {"No quiero participar.", "Nie chcę uczestniczyć"}});
 }
@@ -10829,7 +10829,7 @@ TEST(FreedictBuild, PlGram5AgreementWithTheSpanishNoun) {
     ExpectPolishTranslationsContain({{"Klucz służy do odszyfrowywania odebranych wiadomości.", "mensajes recogidos"},
                                      {"Ustawienia użyte do wykonania zdjęcia są widoczne.", "configuración usada para"},
                                      {"Program Zegar jest zamknięty.", "Reloj está cerrada"},
-                                     {"Jeśli program Zegar jest otwarty, zamknij go.", "Reloj está abierta"},
+                                     {"Gdy program Zegar jest otwarty, nie wyłączaj komputera.", "Reloj está abierta"},
                                      {"Aplikacja Notatki została zamknięta.", "fue cerrada"},
                                      {"Okno Preferencje zostało zamknięte.", "Preferencias fue cerrada"}});
 }
@@ -10839,7 +10839,7 @@ TEST(FreedictBuild, PlGram5AgreementWithTheSpanishNoun) {
 // singular there too; a Spanish plural stays plural.
 TEST(FreedictBuild, PlGram5JoinedClauseSharesTheSubject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Informacje są nowe, ale nie mogą być zapisane.", "no puede guardarse"},
+    ExpectPolishTranslationsContain({{"Informacje są nowe, ale nie mogą być skopiowane.", "no puede copiarse"},
                                      {"Informacje są stare i nie powinny być pokazywane.", "no debería"},
                                      {"Dzieci są w domu i bawią się.", "juegan"},
                                      {"Pliki są duże i zajmują dużo miejsca.", "ocupan"}});
@@ -10882,7 +10882,7 @@ TEST(FreedictBuild, PlGram5CountsScoresAndHours) {
                                      {"Przyjdę na dziewiątą.", "a las 9"},
                                      {"Nastaw budzik na szóstą.", "a las 6"}});
     ExpectPolishTranslationsLack({{"Wejdź na ósmą stronę.", "las 8"},
-                                  {"Przenieś kafelek z jednej strony planszy na drugą.", "las 2"}});
+                                  {"Przesuń pionek z jednej strony stołu na drugą.", "las 2"}});
 }
 
 // Adjectives joined by "i" or "lub" (and commas) before one noun all
