@@ -810,8 +810,17 @@ void TWypowiedzenieEs::ApplyFinalRules() {
     // Polish sets no comma after an adverb that opens the sentence
     // ("Primero, corta…": Najpierw pokrój; "De manera predeterminada, …":
     // Domyślnie …); a word said on its own ("Sí, …", "Bueno, …") keeps it.
+    // A phrase read as one adverb counts when it is a prepositional one
+    // ("a continuación"), not a clause of its own ("hace frío").
+    const std::string& opening = Word(0).Text;
+    const std::size_t blank = opening.find(' ');
+    std::string head = opening.substr(0, blank);
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool adverbial =
+        blank == std::string::npos ||
+        IsWordInList(head, "<a><al><de><del><en><por><con><sin><sobre>", TCase::Exact, false);
     if (TargetLang == LangPolish && words_.WordCount() >= 3 && WordIs(1, ",", true) && Word(0).PosCode == 250 &&
-        Word(0).OutputOn && !WordInList(0, ES_LIT("<sí><no><bueno><vale><claro><bien><vaya><hola><adiós><oye><mira>"
+        adverbial && Word(0).OutputOn && !WordInList(0, ES_LIT("<sí><no><bueno><vale><claro><bien><vaya><hola><adiós><oye><mira>"
                                                   "<gracias><perdón><vamos><venga><ojalá><además><sin embargo><por ejemplo>"),
                                         true)) {
         // Only before the clause it opens, not between two phrases ("De

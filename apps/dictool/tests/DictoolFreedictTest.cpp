@@ -11075,3 +11075,9 @@ TEST(FreedictBuild, PlVocab18PressGamesAndGarden) {
                                      {"Zainstaluj tę apkę.", "esta aplicación"},
                                      {"Włącz wifi.", "el wifi"}});
 }
+
+// A clause read as one phrase keeps the comma that ends it.
+TEST(FreedictBuild, Mine18CommaAfterAClausePhraseStays) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Hace calor, así que abre la ventana.", "Jest gorąco, więc otwórz okno"}});
+}
