@@ -20,6 +20,16 @@ namespace {
 // The sub-record codes of verbs that take an object (reflexive ones too).
 constexpr std::string_view ObjectVerbCodes = "<6><8><71><%6><%8><%71>";
 
+
+// The reflexive reading r of a verb becomes its reading, kept first.
+void TakeReflexiveReading(TCustomWypSlowo& verb, int r) {
+    verb.SetFeature(es::FReflexive);
+    if (r == 0) return;
+    verb.Readings.Get(0).Priority = '2';
+    verb.SelectReading(r, true);
+    verb.Readings.Get(0).Priority = 'd';
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -1844,12 +1854,7 @@ bool TWypowiedzenieEs::MarkHappenedTo(int a) {
     Word(se).OutputOn = 0;
     GroupOf(dative).SetType(16);
     GroupOf(dative).Case = 3;
-    verb.SetFeature(es::FReflexive);
-    if (r != 0) {
-        verb.Readings.Get(0).Priority = '2';
-        verb.SelectReading(r, true);
-        verb.Readings.Get(0).Priority = 'd';
-    }
+    TakeReflexiveReading(verb, r);
     MakePassiveSubject(a, thing);
     return true;
 }
@@ -1911,12 +1916,7 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
             }
             if (ri >= 0) {
                 Word(b).OutputOn = 0;
-                infinitive.SetFeature(es::FReflexive);
-                if (ri != 0) {
-                    infinitive.Readings.Get(0).Priority = '2';
-                    infinitive.SelectReading(ri, true);
-                    infinitive.Readings.Get(0).Priority = 'd';
-                }
+                TakeReflexiveReading(infinitive, ri);
                 return;
             }
         }
@@ -1989,15 +1989,10 @@ void TWypowiedzenieEs::MarkReflexive(int a) {
         return;
     }
     clitic.OutputOn = 0;
-    verb.SetFeature(es::FReflexive);
+    TakeReflexiveReading(verb, r);
     // A thing named after a verb that does it by itself, with nothing
     // before it, is its subject ("Se abre la página": otwiera się strona).
     if (TargetLang == LangPolish && b == g.First - 1 && WordIs(b, "se", true) &&
         PosCodeIn(g.First, es::FiniteVerbCodes()) && CodeSetsMeet(PersonSetOf(a, true), TCodeSet{3, 6}))
         MakePassiveSubject(a, PassiveThingAfter(a));
-    if (r != 0) {
-        verb.Readings.Get(0).Priority = '2';
-        verb.SelectReading(r, true);
-        verb.Readings.Get(0).Priority = 'd';
-    }
 }
