@@ -228,7 +228,7 @@ void TWypowiedzeniePl::SpanishPastOfStacSie() {
     for (int i = 0; i < words_.WordCount(); ++i) {
         if (!PosCodeIn(i, FiniteVerbCodes()) || !InGroup(i) || GroupOf(i).VerbForm != 2) continue;
         if (LemmaMatches(i, kazac)) {
-            if (!HabitInClause(i)) WordPl(i).TargetTense = 3;
+            if (!HabitInClause(i) && GroupOf(i).TargetVerbForm <= 0) WordPl(i).TargetTense = 3;
             continue;
         }
         if (!LemmaMatches(i, stac)) continue;
@@ -236,14 +236,6 @@ void TWypowiedzeniePl::SpanishPastOfStacSie() {
                                (WordIs(i - 2, sie) && WordPl(i - 1).PronounRole != 0);
         if (reflexive) WordPl(i).TargetTense = 3;
     }
-    // "kazać" has no perfective of its own: its past is one order given
-    // ("Kazał mi czekać": me mandó esperar) unless the clause tells of a
-    // habit ("Zawsze kazał nam czekać": nos mandaba).
-    static const std::string orders = Lit("<kazać>", LangPolish);
-    for (int i = 0; i < words_.WordCount(); ++i)
-        if (LemmaInList(i, orders) && PosCodeIn(i, FiniteVerbCodes()) && InGroup(i) &&
-            GroupOf(i).VerbForm == 2 && GroupOf(i).TargetVerbForm <= 0 && !HabitInClause(i))
-            WordPl(i).TargetTense = 3;
 }
 
 // A past that lasted a whole span and ended ("Cały dzień pracowałam",
