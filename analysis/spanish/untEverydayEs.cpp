@@ -168,7 +168,6 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkTimeSpentDoing(i);
         MarkFolderLabel(i);
         MarkWeatherDegree(i);
-        MarkWeatherOfNoOne(i);
         MarkThingThatBegins(i);
         MarkHowOneFeels(i);
         MarkNegatedIdiom(i);
@@ -462,18 +461,6 @@ void TWypowiedzenieEs::MarkThingThatBegins(int i) {
     GroupOf(k).Case = 1;
     GroupOf(i).AddFeature(es::GSubjectAfterVerb);
     Word(i).AddDerivation(32);
-}
-
-void TWypowiedzenieEs::MarkWeatherOfNoOne(int i) {
-    // It rains with no subject: a verb of the weather whose Polish names no
-    // noun is neuter in the past ("Ayer llovió": wczoraj padało; "Ha llovido
-    // toda la noche": padało całą noc); "nevar" keeps the snow its Polish
-    // names (padał śnieg).
-    if (!IsVerbalGroupFirst(i) || GroupOf(i).PersonNumber != 3 ||
-        !LemmaInList(GroupOf(i).Last, "<llover><lloviznar><tronar><diluviar><relampaguear>") || HasSubjectAround(i))
-        return;
-    for (int k = i; k <= GroupOf(i).Last; ++k)
-        if (PosCodeIn(k, es::VerbFormCodes())) Word(k).TargetGender = 4;
 }
 
 void TWypowiedzenieEs::MarkWeatherDegree(int i) {

@@ -150,7 +150,6 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     bool ActsOnHomeThing(int v);
     // "hace más frío": jest zimniej.
     void MarkThingThatBegins(int i);
-    void MarkWeatherOfNoOne(int i);
     void MarkWeatherDegree(int i);
     // "Me siento cansada": czuję się zmęczona.
     void MarkHowOneFeels(int i);
