@@ -11081,3 +11081,13 @@ TEST(FreedictBuild, Mine18CommaAfterAClausePhraseStays) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Hace calor, así que abre la ventana.", "Jest gorąco, więc otwórz okno"}});
 }
+
+// "zeszły" before its noun is the last one; after a subject it is still
+// the past of zejść.
+TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wysyłam rachunek za zeszły miesiąc.", "el mes pasado"},
+                                     {"Zeszła noc była zimna.", "La noche pasada"},
+                                     {"Dzieci zeszły na dół.", "bajaron"},
+                                     {"Anna zeszła do kuchni.", "bajó"}});
+}
