@@ -1804,7 +1804,7 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Gire a la derecha en la esquina.", "Skręć w prawo"},
         {"Corte las patatas en trozos pequeños.", "na małe kawałki"},
         {"El programa está disponible en inglés.", "w języku angielskim"},
-        {"Si quiere participar, es bienvenido.", "zapraszamy"},
+        {"Si quiere venir con nosotros, es bienvenido.", "zapraszamy"},
         {"No hay nada que hacer.", "do zrobienia"},
         {"La etiqueta ha de aparecer una vez.", "musi"},
         {"Alemán (sin teclas muertas)", "bez klawiszy akcentów"},
@@ -1914,7 +1914,7 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
         {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł na święto."},
         {"Cuando termine la instalación, reinicie el equipo.", "Kiedy zakończysz instalację, uruchom ponownie komputer."},
         {"Si desea cambiar la contraseña, pulse el botón Aceptar.", "Aby zmienić hasło, kliknij przycisk OK."},
-        {"Si quiere participar, es bienvenido.", "Jeśli chcesz wziąć udział, zapraszamy."},
+        {"Si quiere participar mañana, es bienvenido.", "Jeśli chcesz wziąć udział jutro, zapraszamy."},
     });
 }
 
