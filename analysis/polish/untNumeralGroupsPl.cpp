@@ -49,7 +49,8 @@ void TWypowiedzeniePl::ResolveNumeralGroups() {
         const bool bigWord = LemmaInList(i, pl::ThousandsWords());
         // "tysiąc osób" counts as a number does ("mil personas"); "milion"
         // stays a noun of its own ("un millón de personas").
-        const bool loneThousand = LemmaMatches(i, Lit("tysiąc", LangPolish)) && g.First == i &&
+        static const std::string thousand = Lit("tysiąc", LangPolish);
+        const bool loneThousand = LemmaMatches(i, thousand) && g.First == i &&
                                   WordPl(i).SourceNumber == 1 &&
                                   g.Cases.find_first_of("14") != std::string::npos;
         if ((numeral || loneThousand || ((cNumeral || cDigits) && bigWord)) && InNominalGroup(i + 1) &&

@@ -575,12 +575,14 @@ void TWypowiedzeniePl::SpanishNotInTime() {
         const std::string said = w.BaseTranslation();
         if (said != present && said != past) continue;
         bool infinitive = false;
-        for (int k = i + 1; k <= ClauseLast(i) && !infinitive; ++k) infinitive = IsInfinitive(k);
+        const int end = ClauseLast(i);
+        for (int k = i + 1; k <= end && !infinitive; ++k) infinitive = IsInfinitive(k);
         if (infinitive) {
             // "Nie zdążę tego zrobić": the thing not done in time is the
             // infinitive's clitic, "no me da tiempo a hacerlo".
             const int t = i + 1;
-            if (WordInList(t, Lit("<to><tego>", LangPolish), true) && IsNominalGroupSingle(t) && IsInfinitive(t + 1) &&
+            static const std::string itWords = Lit("<to><tego>", LangPolish);
+            if (WordInList(t, itWords, true) && IsNominalGroupSingle(t) && IsInfinitive(t + 1) &&
                 WordPl(t).OutputOn && WordPl(t + 1).OutputOn) {
                 WordPl(t).OutputOn = 0;
                 WordPl(t + 1).FormSuffix = "lo" + WordPl(t + 1).FormSuffix;
@@ -1538,18 +1540,13 @@ void TWypowiedzeniePl::SpanishVerbAgreesWithSharedSubject() {
             GroupOf(v).First != v || GroupOf(v).PersonNumber != 6 || verb.TargetPerson > 0 ||
             ClauseHasSubjectLike(v))
             continue;
-        int first = -1;
-        int last = -1;
-        ClauseBounds(v, first, last);
-        int joiner = std::max(first, 0);
+        int joiner = std::max(ClauseFirst(v), 0);
         if (WordIs(joiner, ",")) ++joiner;
         if (joiner < 1 || !WordInList(joiner, joiners, true, true)) continue;
         int before = joiner - 1;
         if (WordIs(before, ",")) --before;
         if (!IsWordIndex(before)) continue;
-        int prevFirst = -1;
-        int prevLast = -1;
-        ClauseBounds(before, prevFirst, prevLast);
+        const int prevFirst = ClauseFirst(before);
         int subject = -1;
         bool pluralVerb = false;
         for (int k = std::max(prevFirst, 0); k <= before; ++k) {

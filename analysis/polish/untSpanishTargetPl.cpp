@@ -916,6 +916,7 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
         if (u.IsInfinitive(k)) return k;
     }
     if (host(before)) return before;
+    static const std::string comingBack = Lit("<wrócić><wracać>", LangPolish);
     int after = i + 1;
     if (u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) {
         // "Przestań mnie denerwować": an imperative said with its
@@ -929,7 +930,7 @@ int NonFiniteCliticHost(TWypowiedzeniePl& u, int i) {
         // "Espero verte"), nor a coming back for something ("Wrócił je
         // zabrać", "Volvió para llevarlas").
         if (u.IsInfinitive(after) && (u.WordPl(before).Text.find(' ') != std::string::npos ||
-                                      u.LemmaInList(before, Lit("<wrócić><wracać>", LangPolish))))
+                                      u.LemmaInList(before, comingBack)))
             return after;
         return -1;
     }
@@ -1190,8 +1191,7 @@ bool IsLabelAfterChoosing(TWypowiedzeniePl& u, int i) {
         // "wybierając Wygląd": the verbal adverb chooses the label as well.
         if (u.IsInfinitive(before) || u.PosCodeIs(before, 51)) return true;
         if (!u.PosCodeIn(before, TWypowiedzeniePl::FiniteVerbCodes())) return false;
-        const int form = u.GroupOf(before).VerbForm;
-        return form == 52 || form == 54 || form == 55;
+        return pl::IsCommandForm(u.GroupOf(before).VerbForm);
     }
     // The second of two labels: "Wybierz Plik lub Edycja".
     if (!u.WordInList(before, "<i><lub><albo><,>") || !u.InNominalGroup(before - 1)) return false;
@@ -2134,7 +2134,7 @@ void TWypowiedzeniePl::SpanishCliticOrder() {
             const auto imperative = [&](int k) {
                 if (!PosCodeIn(k, FiniteVerbCodes())) return false;
                 const TCustomWypGrupa& verb = GroupOf(k);
-                return (verb.VerbForm == 52 || verb.VerbForm == 54 || verb.VerbForm == 55) && !verb.HasFeature(5);
+                return pl::IsCommandForm(verb.VerbForm) && !verb.HasFeature(5);
             };
             if (IsInfinitive(i + 1) && IsWordIndex(i - 1) && WordPl(i - 1).PronounRole == 4 && imperative(i - 2)) {
                 w.SetFeature(pl::FMoved);

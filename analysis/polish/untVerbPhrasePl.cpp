@@ -262,7 +262,8 @@ bool TWypowiedzeniePl::IsPredicativeNominal(int i) {
     if (PosCodeIn(v, FiniteVerbCodes()) && LemmaInList(v, copulas)) return true;
     // "Chcę zostać lekarzem": what one wants or hopes to become is said of
     // the subject whatever verb the infinitive hangs on.
-    if (IsInfinitive(v) && LemmaInList(v, Lit("<zostać><zostawać>", LangPolish)) && HasCommonChars(cases, "5E"))
+    static const std::string become = Lit("<zostać><zostawać>", LangPolish);
+    if (IsInfinitive(v) && LemmaInList(v, become) && HasCommonChars(cases, "5E"))
         return true;
     if (!WordIs(v, Lit("być", LangPolish))) return false;
     const int d = NearestCodeInSet(v, VerbFormCodes(), false, true);

@@ -15,6 +15,19 @@
 #include "foundation/untWordLists.h"
 #include "settings/untTransUstawienia.h"
 
+namespace {
+
+// "żeby", "aby" or "gdyby" with the ending of its clause's person (żebyś,
+// gdybyśmy), and that clause's verb in the past form they take.
+void JoinWithByAndPast(TCustomWypSlowo& conjunction, const char* stem, TCustomWypSlowo& verb, int person) {
+    static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
+    conjunction.RestrictTranslations(Lit((std::string(stem) + endings[person]).c_str(), LangPolish), false);
+    verb.TargetTense = 2;
+    verb.TargetPerson = person <= 3 ? 3 : 6;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Aspect
 
@@ -65,7 +78,6 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
         }
         if (past && !purpose && !wish) continue;
         if (purpose || wish) {
-            static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
             int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
             // "Me pidió que terminara": the one asked does it, and the
             // form is the first person's too (żebym skończył).
@@ -78,10 +90,7 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
                     for (int m = g.First; m <= g.Last; ++m) Word(m).SourcePerson = 1;
                 }
             }
-            const std::string conjunction = std::string(purpose ? "aby" : "żeby") + endings[person];
-            Word(c).RestrictTranslations(Lit(conjunction.c_str(), LangPolish), false);
-            verb.TargetTense = 2;
-            verb.TargetPerson = person <= 3 ? 3 : 6;
+            JoinWithByAndPast(Word(c), purpose ? "aby" : "żeby", verb, person);
             // One wishes a thing done: "żebyś przyszedł".
             if (wish && g.Negation <= 0 && !verb.HasFeature(es::FAspectImperfective))
                 verb.SetFeature(es::FAspectPerfective);
@@ -139,12 +148,7 @@ void TWypowiedzenieEs::MarkUnrealCondition(int i, int si) {
         for (int v = 0; v < n; ++v)
             if (v != i && IsVerbalGroupFirst(v) && Word(v).SourceTense == 5) speakers(v);
     }
-    static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
-    const int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
-    Word(si).RestrictTranslations(Lit((std::string("gdyby") + endings[person]).c_str(), LangPolish), false);
-    TCustomWypSlowo& verb = Word(g.Last);
-    verb.TargetTense = 2;
-    verb.TargetPerson = person <= 3 ? 3 : 6;
+    JoinWithByAndPast(Word(si), "gdyby", Word(g.Last), g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3);
 }
 
 // "Ana dijo que vendría mañana": what was said, thought or known then to
@@ -805,30 +809,36 @@ void TWypowiedzenieEs::CloseRelativeClauses() {
     }
 }
 
-void TWypowiedzenieEs::ApplyFinalRules() {
-    CloseRelativeClauses();
-    // Polish sets no comma after an adverb that opens the sentence
-    // ("Primero, corta…": Najpierw pokrój; "De manera predeterminada, …":
-    // Domyślnie …); a word said on its own ("Sí, …", "Bueno, …") keeps it.
-    // A phrase read as one adverb counts when it is a prepositional one
-    // ("a continuación"), not a clause of its own ("hace frío").
+// Polish sets no comma after an adverb that opens the sentence ("Primero,
+// corta…": Najpierw pokrój; "De manera predeterminada, …": Domyślnie …); a
+// word said on its own ("Sí, …", "Bueno, …") keeps it. A phrase read as one
+// adverb counts when it is a prepositional one ("a continuación"), not a
+// clause of its own ("hace frío").
+void TWypowiedzenieEs::DropCommaAfterOpeningAdverb() {
+    if (words_.WordCount() < 3 || !WordIs(1, ",", true) || Word(0).PosCode != 250 || !Word(0).OutputOn ||
+        WordInList(0, ES_LIT("<sí><no><bueno><vale><claro><bien><vaya><hola><adiós><oye><mira><gracias><perdón>"
+                             "<vamos><venga><ojalá><además><sin embargo><por ejemplo>"),
+                   true))
+        return;
     const std::string& opening = Word(0).Text;
     const std::size_t blank = opening.find(' ');
-    std::string head = opening.substr(0, blank);
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool adverbial =
-        blank == std::string::npos ||
-        IsWordInList(head, "<a><al><de><del><en><por><con><sin><sobre>", TCase::Exact, false);
-    if (TargetLang == LangPolish && words_.WordCount() >= 3 && WordIs(1, ",", true) && Word(0).PosCode == 250 &&
-        adverbial && Word(0).OutputOn && !WordInList(0, ES_LIT("<sí><no><bueno><vale><claro><bien><vaya><hola><adiós><oye><mira>"
-                                                  "<gracias><perdón><vamos><venga><ojalá><además><sin embargo><por ejemplo>"),
-                                        true)) {
-        // Only before the clause it opens, not between two phrases ("De
-        // derecha a izquierda, de abajo a arriba").
-        bool clause = false;
-        for (int k = 2; k < words_.WordCount() && !clause; ++k) clause = InVerbalGroup(k);
-        if (clause) Word(1).OutputOn = 0;
+    if (blank != std::string::npos) {
+        std::string head = opening.substr(0, blank);
+        for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!IsWordInList(head, "<a><al><de><del><en><por><con><sin><sobre>", TCase::Exact, false)) return;
     }
+    // Only before the clause it opens, not between two phrases ("De
+    // derecha a izquierda, de abajo a arriba").
+    for (int k = 2; k < words_.WordCount(); ++k)
+        if (InVerbalGroup(k)) {
+            Word(1).OutputOn = 0;
+            return;
+        }
+}
+
+void TWypowiedzenieEs::ApplyFinalRules() {
+    CloseRelativeClauses();
+    if (TargetLang == LangPolish) DropCommaAfterOpeningAdverb();
     // A phrase that ends in the Polish conjunction ("asegúrese de que":
     // upewnij się że) takes the comma before it as the conjunction alone
     // does: upewnij się, że.
@@ -859,6 +869,8 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                            true) &&
                 (InVerbalGroup(i - 1) || PosCodeIs(i - 1, 80)) && Word(i - 1).OutputOn)
                 Word(i).SetFeature(es::FCommaBefore);
+    // Words of a vague count, which "około" does not go with.
+    static const std::string vagueCounts = ES_LIT("<mucho><mucha><muchos><muchas><pocos><pocas><varios><varias>");
     for (int i = 0; i < words_.WordCount(); ++i) {
         TCustomWypSlowo& w = Word(i);
         if (w.PosCode == 216) w.OutputOn = 0;
@@ -878,7 +890,7 @@ void TWypowiedzenieEs::ApplyFinalRules() {
         // with the genitive.
         if (TargetLang == LangPolish && WordInList(i, ES_LIT("<aproximadamente><alrededor de><cerca de>"), true) &&
             IsNominalGroupFirst(i + 1) && Word(i + 1).PosCode == 215 &&
-            !WordInList(i + 1, ES_LIT("<mucho><mucha><muchos><muchas><pocos><pocas><varios><varias>"), true)) {
+            !WordInList(i + 1, vagueCounts, true)) {
             w.FixedText = PL_LIT("około");
             GroupOf(i + 1).Case = 2;
         }
@@ -886,7 +898,7 @@ void TWypowiedzenieEs::ApplyFinalRules() {
         // numeral and its noun in the genitive "około" governs.
         if (w.PosCode == 216 && TargetLang == LangPolish && WordInList(i, "<unos><unas>", true) && IsGroupFirst(i) &&
             InNominalGroup(i) && SameGroup(i, i + 1) && Word(i + 1).PosCode == 215 &&
-            !WordInList(i + 1, ES_LIT("<mucho><mucha><muchos><muchas><pocos><pocas><varios><varias>"), true) &&
+            !WordInList(i + 1, vagueCounts, true) &&
             !InPrepositionalGroup(i)) {
             w.OutputOn = 1;
             w.FixedText = PL_LIT("około");

@@ -363,6 +363,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void AgreeAllWithItsNoun(int j);
     void SetVerbalNegation(int a);
     void AdjectiveOfElidedNoun(int a);
+    void DropCommaAfterOpeningAdverb();
     void ApplyFinalRules();
     static std::string UstedTranslation(bool capital);
     static std::string UstedesTranslation(bool capital);
