@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 #include "dictionaries/untSlowniki.h"
@@ -206,6 +207,21 @@ void TPodZestawSlownikow::Release() {
 
 namespace {
 std::atomic<TSetOpenedHook> openedHook{nullptr};
+
+// Puts the lines of the named file in place of the file's lines in one step,
+// so that a translation reading through its sub-set meanwhile finds the old
+// entries or the new, never an empty dictionary. Only when no file took their
+// place (none named, missing, unreadable) are the lines emptied. A file of
+// which no line could be read still took their place: its damaged lines are
+// kept to be written back.
+void ReloadOrClear(TSlownikHaslaLocal& file, const std::string& name) {
+    if (!name.empty()) {
+        if (file.LoadFromFile(name, false)) return;
+        std::error_code ec;
+        if (file.ReadError().empty() && std::filesystem::is_regular_file(name, ec)) return;
+    }
+    file.Clear();
+}
 } // namespace
 
 void SetDictionarySetOpenedHook(TSetOpenedHook hook) { openedHook.store(hook, std::memory_order_release); }
@@ -322,11 +338,13 @@ void TZestawSlownikow::Open(bool full, bool notes, const std::string& registryKe
     UserDictionaries.LoadFromRegistry(registryKey, DictionaryFileName(DictUser, Lang1, Lang2, userFolder), "",
                                       false);
     SetIdentities();
-    // A cleared file is emptied first, so a missing file leaves it empty; the
-    // others keep their lines when their file is missing or not newer.
+    // A cleared file is left empty when its file is missing; the others keep
+    // their lines when their file is missing or not newer.
     auto load = [](TSlownikHaslaLocal& file, bool cleared, bool newer) {
-        if (cleared) file.Clear();
-        file.LoadFromFile(DictionaryFileNameOf(file, ""), newer);
+        if (cleared)
+            ReloadOrClear(file, DictionaryFileNameOf(file, ""));
+        else
+            file.LoadFromFile(DictionaryFileNameOf(file, ""), newer);
     };
     load(MainFile, false, onlyIfNewer);
     if (full) load(FormsFile, false, onlyIfNewer);
@@ -351,8 +369,7 @@ void TZestawSlownikow::Open(bool full, bool notes, const std::string& registryKe
 
 void TZestawSlownikow::LoadUserData(bool full, bool notes, const std::string& userFolder) {
     auto load = [&userFolder](TSlownikHaslaLocal& file) {
-        file.Clear();
-        file.LoadFromFile(DictionaryFileNameOf(file, userFolder), false);
+        ReloadOrClear(file, DictionaryFileNameOf(file, userFolder));
     };
     if (full) {
         load(SentenceFile);
@@ -364,10 +381,9 @@ void TZestawSlownikow::LoadUserData(bool full, bool notes, const std::string& us
 }
 
 void TZestawSlownikow::LoadUserDictionary() {
-    UserFile.Clear();
     const TSlownikUzytkownika* current = UserDictionaries.Get(UserDictionaries.Current);
     userFileName_ = current != nullptr ? current->Path : std::string();
-    if (!userFileName_.empty()) UserFile.LoadFromFile(userFileName_, false);
+    ReloadOrClear(UserFile, userFileName_);
     if (opening_) return;
     for (TPodZestawSlownikow* s : SubSetsSnapshot()) s->RefreshOrDefer(TPodZestawSlownikow::PendingUserView);
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -353,4 +354,34 @@ TEST_F(DictionarySetTest, ChangesMeetingAHeldSubSetReachItThroughItsHolder) {
     EXPECT_NE(after.find("kocur"), std::string::npos);
     EXPECT_TRUE(positionsKept);
     EXPECT_TRUE(positionsRebuilt);
+}
+
+// Reloading the user dictionary while a translation reads it: the reader finds
+// the entries all the time, never a dictionary emptied for the reload.
+TEST_F(DictionarySetTest, ReloadsNeverShowAReaderAnEmptyUserDictionary) {
+    TZestawSlownikow set(LangSpanish, LangPolish);
+    Open(set);
+    TPodZestawSlownikow& editor = set.SubSet(ClientKeyMainWindow);
+    ASSERT_GE(editor.UserView.AddEntry("gato", "kot", 0, TCharSet(), false, false, "", false, "", ""), 0);
+    ASSERT_GE(editor.UserView.AddEntry("perro", "pies", 0, TCharSet(), false, false, "", false, "", ""), 0);
+    ASSERT_TRUE(set.SaveUserDictionary());
+    std::atomic<bool> done{false};
+    std::atomic<int> misses{0}, reads{0};
+    std::binary_semaphore started{0};
+    std::thread reader([&] {
+        TPodZestawSlownikow& s = set.TranslationSubSet();
+        started.release();
+        while (!done.load() || reads.load() < 1000) {
+            int at = 0;
+            if (s.UserView.Count() != 2 || !s.UserView.FindWord("perro", at)) ++misses;
+            ++reads;
+        }
+        s.TranslationLock.unlock();
+    });
+    started.acquire();
+    for (int i = 0; i < 300; ++i) set.LoadUserDictionary();
+    done = true;
+    reader.join();
+    EXPECT_EQ(misses.load(), 0) << "of " << reads.load() << " reads";
+    EXPECT_EQ(editor.UserView.Count(), 2);
 }
