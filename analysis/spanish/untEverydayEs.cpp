@@ -260,8 +260,12 @@ bool TWypowiedzenieEs::MarkLikingToDo(int i) {
         return true;
     }
     TCustomWypSlowo& infinitive = Word(inf);
-    infinitive.ClearFeature(es::FAspectPerfective);
-    infinitive.SetFeature(es::FAspectImperfective);
+    // One likes doing a thing in general (lubię czytać), but feels like
+    // doing it once: masz ochotę obejrzeć film, mam ochotę coś zjeść. Not
+    // feeling like it is said of the doing: nie mam ochoty wychodzić.
+    const bool once = wish && !negated;
+    infinitive.ClearFeature(once ? es::FAspectImperfective : es::FAspectPerfective);
+    infinitive.SetFeature(once ? es::FAspectPerfective : es::FAspectImperfective);
     return true;
 }
 
@@ -586,7 +590,13 @@ void TWypowiedzenieEs::MarkSpeakerOfNarrative() {
         if (persons.Has(1) && !persons.Has(3) && !persons.Has(2)) speaker = true;
         if (Word(k).SourceTense != 2 || !persons.Has(1) || !persons.Has(3) || GroupOf(k).PersonNumber == 1) continue;
         // Weather, what there was and what it was like belong to no one.
-        if (LemmaInList(GroupOf(k).Last, "<haber><llover><nevar><hacer><parecer><faltar><bastar><ocurrir><pasar>"))
+        // "Pasaba los veranos en el pueblo" is spent by someone, though: pasar
+        // with an object.
+        const int object = GroupOf(k).Last + 1;
+        const bool spends = LemmaMatches(GroupOf(k).Last, "pasar") && InNominalGroup(object) &&
+                            IsGroupFirst(object) && GroupOf(object).Case == 4;
+        if (!spends &&
+            LemmaInList(GroupOf(k).Last, "<haber><llover><nevar><hacer><parecer><faltar><bastar><ocurrir><pasar>"))
             continue;
         // What one was follows "ser" and is no subject; a subject of "ser"
         // stands before it.

@@ -11091,3 +11091,32 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
                                      {"Dzieci zeszły na dół.", "bajaron"},
                                      {"Anna zeszła do kuchni.", "bajó"}});
 }
+
+// Feeling like doing a thing is feeling like doing it once (perfective);
+// not feeling like it, and liking it, speak of the doing itself.
+TEST(FreedictBuild, Mine19WishesTakeTheOnceAspect) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"¿Te apetece ver una película?", "ochotę obejrzeć film"},
+                                      {"Me apetece comer algo.", "ochotę zjeść"},
+                                      {"No me apetece salir esta noche.", "ochoty wychodzić"},
+                                      {"Me gusta leer libros.", "Lubię czytać"}});
+}
+
+// Until and for a coming day, week or year: the preposition takes the case
+// of "przyszły" and its noun; alone the phrase stays a time adverb.
+TEST(FreedictBuild, Mine19UntilTheComingWeek) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"La cena se ha aplazado hasta el viernes que viene.", "do przyszłego piątku"},
+                                      {"Guárdalo para la semana que viene.", "na przyszły tydzień"},
+                                      {"Tengo que acabarlo para el próximo lunes.", "na przyszły poniedziałek"},
+                                      {"El jueves que viene tengo una cita.", "W przyszły czwartek"}});
+}
+
+// "Pasar" with an object is spending time, done by the one the story is
+// about; alone it is what happened, which no one does.
+TEST(FreedictBuild, Mine19SpendingTheSummersIsTheSpeakers) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cuando era niño, pasaba los veranos en la costa.", "spędzałem lata"},
+                                      {"Cuando era niña, pasaba las tardes con mi tía.", "spędzałam popołudnia"},
+                                      {"¿Qué pasaba en la calle?", "działo się"}});
+}
