@@ -2,6 +2,7 @@
 // not see: liking to do something ("me gusta leer": lubię czytać), "mal"
 // saying how a thing is done ("duermo mal": źle śpię) and what one is
 // ("soy profesor": jestem nauczycielem).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkPastAfterFeeling(i);
         MarkTimeSpentDoing(i);
         MarkFolderLabel(i);
+        MarkKeyLabel(i);
         MarkWeatherDegree(i);
         MarkThingThatBegins(i);
         MarkHowOneFeels(i);
@@ -186,6 +188,55 @@ void TWypowiedzenieEs::MarkFolderLabel(int i) {
     const char* polish = OtherDesktopFolderLabel(w.Text, LangSpanish);
     if (polish != nullptr && StandsAsName(i, "<carpeta><carpetas><directorio><directorios>"))
         w.FixedText = Lit(polish, LangPolish);
+}
+
+// A key named by its Spanish label, capitalised, after "tecla" or the verb
+// that presses it ("pulse la tecla Suprimir", "pulse Inicio"), or after
+// another such key in a list ("Re Pág y Av Pág"), is named by the label of
+// a Polish keyboard: Delete, Home, Page Up. Lower-case, the words keep
+// their meanings (suprimir, el inicio, el fin).
+void TWypowiedzenieEs::MarkKeyLabel(int i) {
+    TCustomWypSlowo& w = Word(i);
+    // A word no dictionary holds ("Re", "Av") keeps its capital in its text.
+    const bool capital = w.CapitalInitial || (!w.Text.empty() && w.Text[0] >= 'A' && w.Text[0] <= 'Z');
+    if (!capital || w.SentenceStart || !w.OutputOn || !w.FixedText.empty()) return;
+    static const std::pair<const char*, const char*> labels[] = {
+        {"Suprimir", "Delete"}, {"Supr", "Delete"},  {"Inicio", "Home"},      {"Fin", "End"},
+        {"Insertar", "Insert"}, {"Ins", "Insert"},   {"Retroceso", "Backspace"}, {"Re", "Page Up"},
+        {"Av", "Page Down"},    {"Tabulador", "Tab"}};
+    // The look-up may have lowered the word's letters.
+    const std::string text = PlLowerCase(w.Text);
+    const char* polish = nullptr;
+    for (const auto& [spanish, label] : labels)
+        if (text == PlLowerCase(Lit(spanish, LangSpanish))) polish = label;
+    if (polish == nullptr) return;
+    // "Re Pág" and "Av Pág" come as two words.
+    const bool page = WordInList(i, "<re><av>", true);
+    if (page && !WordIs(i + 1, ES_LIT("pág"), true)) return;
+    const auto labelled = [&](int k) {
+        if (!IsWordIndex(k)) return false;
+        for (const auto& named : labels)
+            if (Word(k).FixedText == named.second) return true;
+        return false;
+    };
+    const int before = i - 1;
+    const bool named = WordInList(before, "<tecla><teclas>", true) ||
+                       LemmaInList(before, "<pulsar><presionar><pulsada><pulsado>") ||
+                       (WordInList(before, "<y><o><,>", true) && labelled(before - 1));
+    if (!named) return;
+    w.FixedText = polish;
+    // Read as an infinitive, the label was taken for a button's ("Pulse
+    // Suprimir"): it is a key's, which the verb already names.
+    if (InGroup(i) && GroupOf(i).First == i) {
+        auto& before = GroupOf(i).BeforeTexts;
+        before.erase(std::remove(before.begin(), before.end(), PL_LIT("przycisk ")), before.end());
+    }
+    // The second word of "Re Pág" is said by the first; it keeps the label
+    // so that a key after it in a list is still seen as a key.
+    if (page) {
+        Word(i + 1).OutputOn = 0;
+        Word(i + 1).FixedText = polish;
+    }
 }
 
 bool TWypowiedzenieEs::MarkLikingToDo(int i) {

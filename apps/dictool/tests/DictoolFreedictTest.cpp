@@ -11120,3 +11120,16 @@ TEST(FreedictBuild, Mine19SpendingTheSummersIsTheSpeakers) {
                                       {"Cuando era niña, pasaba las tardes con mi tía.", "spędzałam popołudnia"},
                                       {"¿Qué pasaba en la calle?", "działo się"}});
 }
+
+// A key named by its Spanish label after "tecla" or the verb that presses it
+// is named by the label of a Polish keyboard; the same words elsewhere keep
+// their meanings.
+TEST(FreedictBuild, Mine19KeysByTheirKeyboardLabels) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Marque la fila y pulse la tecla Suprimir.", "klawisz Delete"},
+                                      {"Pulse Suprimir.", "Naciśnij klawisz Delete."},
+                                      {"Con las teclas Re Pág y Av Pág se pasa de página.", "Page Up i Page Down"},
+                                      {"Pulse la tecla Fin o Inicio.", "End lub Home"},
+                                      {"Quiero suprimir esta línea.", "usunąć"},
+                                      {"Leí el libro hasta el fin.", "koń"}});
+}
