@@ -169,6 +169,7 @@ void TWypowiedzenieEs::ApplyEverydayRules() {
         MarkTimeSpentDoing(i);
         MarkFolderLabel(i);
         MarkKeyLabel(i);
+        MarkPreferredHabit(i);
         MarkWeatherDegree(i);
         MarkThingThatBegins(i);
         MarkHowOneFeels(i);
@@ -237,6 +238,24 @@ void TWypowiedzenieEs::MarkKeyLabel(int i) {
         Word(i + 1).OutputOn = 0;
         Word(i + 1).FixedText = polish;
     }
+}
+
+// What one prefers or hates doing is mostly a habit: "Prefiero leer
+// novelas", wolę czytać powieści; "Prefiero caminar", wolę chodzić. A single
+// choice keeps the aspect it has ("Prefiero quedarme en casa", wolę zostać):
+// the doing is a habit when its object is a bare plural or it has none.
+void TWypowiedzenieEs::MarkPreferredHabit(int i) {
+    if (!LemmaInList(i, "<preferir><odiar><detestar>") || !InVerbalGroup(i) ||
+        !PosCodeIn(i, es::FiniteVerbCodes()) || !PosCodeIs(i + 1, 80) || Word(i + 1).HasFeature(es::FReflexive))
+        return;
+    const int inf = i + 1;
+    const int after = inf + 1;
+    const bool bare = InNominalGroup(after) && IsGroupFirst(after) && GroupOf(after).Number == 2 &&
+                      PosCodeIn(after, es::NounCodes());
+    const bool none = !IsWordIndex(after) || WordInList(after, "<.><,><;><!><?>", true);
+    if (!bare && !none) return;
+    Word(inf).ClearFeature(es::FAspectPerfective);
+    Word(inf).SetFeature(es::FAspectImperfective);
 }
 
 bool TWypowiedzenieEs::MarkLikingToDo(int i) {

@@ -142,6 +142,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void MarkTimeSpentDoing(int i);
     void MarkFolderLabel(int i);
     void MarkKeyLabel(int i);
+    void MarkPreferredHabit(int i);
     void ReadVerbAfterTimeSince(int i);
     // A sentence opened by a verb of the kitchen with its object gives a
     // step of a recipe, a familiar command.

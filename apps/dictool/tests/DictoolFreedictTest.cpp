@@ -11133,3 +11133,19 @@ TEST(FreedictBuild, Mine19KeysByTheirKeyboardLabels) {
                                       {"Quiero suprimir esta línea.", "usunąć"},
                                       {"Leí el libro hasta el fin.", "koń"}});
 }
+
+// Late by a span: the span describes the delay.
+TEST(FreedictBuild, Mine19LateByASpan) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El autobús vino con media hora de retraso.", "z półgodzinnym opóźnieniem"},
+                                      {"Salimos con una hora de retraso.", "z godzinnym opóźnieniem"}});
+}
+
+// What one prefers doing is a habit when its object is a bare plural or it
+// has none; a single choice keeps its perfective.
+TEST(FreedictBuild, Mine19PreferredDoingIsAHabit) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Mi tío prefiere escribir cartas.", "woli pisać listy"},
+                                      {"Prefiero ir en bicicleta.", "Wolę jechać"},
+                                      {"Prefiero quedarme aquí.", "Wolę zostać"}});
+}
