@@ -598,7 +598,10 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
             // minutos", co pięć minut.
             w.FixedText = "co";
         } else if (WordInList(i, ES_LIT("<solo><sólo>"), true) && w.FixedText.empty() && IsWordIndex(i + 1) &&
-                   !LemmaInList(i - 1, "<estar><quedar><sentir><vivir><ir><andar><viajar><dejar><encontrar>") &&
+                   // A number after it is limited, whatever the verb: "Nos
+                   // quedan solo dos días", zostały nam tylko dwa dni.
+                   (!LemmaInList(i - 1, "<estar><quedar><sentir><vivir><ir><andar><viajar><dejar><encontrar>") ||
+                    PosCodeIs(i + 1, 215) || IsNumberText(Word(i + 1).Text, true)) &&
                    !(InNominalGroup(i) && SameGroup(i, i - 1)) &&
                    (ClassIs(i + 1, PosPreposition) || InVerbalGroup(i + 1) || PosCodeIn(i + 1, TCodeSet{210, 215, 216}) ||
                     WordInList(i + 1, ES_LIT("<se><no><un><una><unos><unas><cuando><si><que><para><usted><le><les>"

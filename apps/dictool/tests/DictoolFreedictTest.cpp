@@ -11149,3 +11149,27 @@ TEST(FreedictBuild, Mine19PreferredDoingIsAHabit) {
                                       {"Prefiero ir en bicicleta.", "Wolę jechać"},
                                       {"Prefiero quedarme aquí.", "Wolę zostać"}});
 }
+
+// Before, until, from, after and about an hour: the ordinal in the case of
+// the Polish preposition; a number of things after "sobre" stays a number.
+TEST(FreedictBuild, Mine19AroundAnHour) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Vuelve antes de las once.", "przed jedenastą"},
+                                      {"La biblioteca abre hasta las siete.", "do siódmej"},
+                                      {"Te espero desde las dos.", "od drugiej"},
+                                      {"Pasaré después de la una.", "po pierwszej"},
+                                      {"Llegaron hacia las cuatro.", "około czwartej"},
+                                      {"Hablemos sobre las tres ideas.", "o trzech"}});
+}
+
+// Everyday words: "solo" before a number limits it whatever the verb; what
+// one forgets is in the genitive; to "avisar" someone is to let them know;
+// the light going off is the current missing.
+TEST(FreedictBuild, Mine19EverydayWordsOfHome) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Nos quedan solo tres huevos.", "tylko trzy"},
+                                      {"Me quedé solo en la oficina.", "sam"},
+                                      {"He olvidado la dirección.", "Zapomniałem adresu"},
+                                      {"Cuando llegues, avísame.", "powiadom mnie"},
+                                      {"Ayer se fue la luz.", "zabrakło prądu"}});
+}
