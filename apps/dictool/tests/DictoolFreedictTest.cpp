@@ -11171,5 +11171,7 @@ TEST(FreedictBuild, Mine19EverydayWordsOfHome) {
                                       {"Me quedé solo en la oficina.", "sam"},
                                       {"He olvidado la dirección.", "Zapomniałem adresu"},
                                       {"Cuando llegues, avísame.", "powiadom mnie"},
-                                      {"Ayer se fue la luz.", "zabrakło prądu"}});
+                                      {"Ayer se fue la luz.", "zabrakło prądu"},
+                                      {"El domingo iremos de excursión al lago.", "na wycieczkę"},
+                                      {"Voy a dar un paseo por el puerto.", "na spacer"}});
 }
