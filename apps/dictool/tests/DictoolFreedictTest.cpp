@@ -11175,3 +11175,12 @@ TEST(FreedictBuild, Mine19EverydayWordsOfHome) {
                                       {"El domingo iremos de excursión al lago.", "na wycieczkę"},
                                       {"Voy a dar un paseo por el puerto.", "na spacer"}});
 }
+
+// Everyday Polish: "zaraz" is right away, not the plague's genitive; the
+// driving test; the way to work.
+TEST(FreedictBuild, Mine19RightAwayAndTheDrivingTest) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zaraz do ciebie oddzwonię.", "Enseguida"},
+                                     {"Moja siostra zdała egzamin na prawo jazdy.", "examen de conducir"},
+                                     {"Dojazd do szkoły trwa godzinę.", "trayecto"}});
+}
