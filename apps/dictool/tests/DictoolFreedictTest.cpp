@@ -11091,3 +11091,52 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
                                      {"Dzieci zeszły na dół.", "bajaron"},
                                      {"Anna zeszła do kuchni.", "bajó"}});
 }
+
+// Everyday nouns of the home, the kitchen and errands that the free source
+// lacked or read far off: a crumpled shirt (not curly), a coffee maker (not
+// a box), diesel (not crude oil), a roundabout (not a bower), a saucepan
+// (not a ladle), the washing, a butcher's shop (not a slaughterhouse), a
+// power cut (not a royal court), a town plan (not "flat"), a passport that
+// declines as a thing (paszportu), half board (not a half pension), a
+// flat to let, a power bill, plain text.
+TEST(FreedictBuild, EsVocab19HomeKitchenAndErrands) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La camisa estaba arrugada después del viaje.", "pognieciona"},
+         {"Pon la cafetera en el fuego.", "ekspres do kawy"},
+         {"Mi coche funciona con gasóleo.", "olejem napędowym"},
+         {"Gira a la derecha en la glorieta.", "rondzie"},
+         {"Calienta la leche en un cazo.", "w rondlu"},
+         {"Tengo que hacer la colada antes del viernes.", "zrobić pranie"},
+         {"Compramos la carne en la carnicería del barrio.", "w sklepie mięsnym"},
+         {"Hubo un corte de luz en todo el edificio.", "przerwa w dostawie prądu"},
+         {"Compré un plano del metro en la estación.", "plan metra"},
+         {"Traiga una fotocopia del pasaporte.", "paszportu"},
+         {"Reservamos media pensión en el hotel.", "niepełne wyżywienie"},
+         {"Buscamos un piso de alquiler.", "na wynajem"},
+         {"La factura de la luz llega cada dos meses.", "Rachunek za prąd"},
+         {"Las contraseñas se guardan en texto plano.", "w zwykłym tekście"}});
+}
+
+// Verbs the free source lacked or gave without a perfective: tired out,
+// a meeting held (not celebrated), a phone that rang once, a tank filled
+// up, a change of trains, a cold caught, a mind that wanders, butter
+// melted, a plea of guilty, flooded
+// streets, a screen calibrated and dimmed; "crema" is the noun, never a
+// form of a rare verb.
+TEST(FreedictBuild, EsVocab19VerbsWithTheirPerfective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Me he cansado de esperar.", "Zmęczyłem się"},
+         {"El concierto se celebrará en el estadio.", "odbędzie się"},
+         {"Sonó el teléfono a medianoche.", "Zadzwonił telefon"},
+         {"Paramos a repostar en la autopista.", "zatankować"},
+         {"Hay que transbordar en la segunda estación.", "przesiąść się"},
+         {"Me he acatarrado por salir sin abrigo.", "Przeziębiłem się"},
+         {"Me despisté y me pasé la salida.", "Rozproszyłem się"},
+         {"Hay que fundir la mantequilla a fuego lento.", "stopić masło"},
+         {"El acusado se declaró culpable.", "przyznał się do winy"},
+         {"La lluvia anegó las calles del centro.", "zalał ulice"},
+         {"La pantalla se atenúa cuando no usas el equipo.", "przyciemnia"},
+         {"Olvidé ponerme crema y me quemé la espalda.", "krem i"}});
+}
