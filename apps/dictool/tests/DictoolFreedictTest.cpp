@@ -11121,9 +11121,8 @@ TEST(FreedictBuild, EsVocab19HomeKitchenAndErrands) {
 // Verbs the free source lacked or gave without a perfective: tired out,
 // a meeting held (not celebrated), a phone that rang once, a tank filled
 // up, a change of trains, a cold caught, a mind that wanders, butter
-// melted, a plea of guilty, flooded
-// streets, a screen calibrated and dimmed; "crema" is the noun, never a
-// form of a rare verb.
+// melted, a plea of guilty, flooded streets, a screen dimmed; "crema" is
+// the noun, never a form of a rare verb.
 TEST(FreedictBuild, EsVocab19VerbsWithTheirPerfective) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
