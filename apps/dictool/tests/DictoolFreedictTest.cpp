@@ -11139,3 +11139,47 @@ TEST(FreedictBuild, EsVocab19VerbsWithTheirPerfective) {
          {"La pantalla se atenúa cuando no usas el equipo.", "przyciemnia"},
          {"Olvidé ponerme crema y me quemé la espalda.", "krem i"}});
 }
+
+// Everyday talk: a stubborn grandfather, sleeping awfully (not
+// "critically"), an umbrella taken along (not carted off), "menos mal que"
+// with its "że", a warning about pickpockets (who decline as people), a
+// dress with spots, going out for a drink (not "out of glasses"), an
+// agreement reached in the perfective, a bargain, a fix one is got out of,
+// loads of people, a lot of work.
+TEST(FreedictBuild, EsVocab19EverydayTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Mi abuelo es muy cabezota.", "uparty"},
+         {"Últimamente duermo fatal.", "śpię okropnie"},
+         {"Llévate el paraguas.", "Zabierz parasol"},
+         {"Menos mal que llegaste a tiempo.", "Całe szczęście, że"},
+         {"Ojo con los carteristas en el metro.", "Uwaga na kieszonkowców"},
+         {"Llevaba un vestido de lunares.", "w kropki"},
+         {"Los viernes salimos de copas.", "na drinka"},
+         {"Al final estuvimos de acuerdo.", "zgodziliśmy się"},
+         {"Encontré un chollo en las rebajas.", "okazję"},
+         {"Me has sacado de un aprieto.", "z kłopotu"},
+         {"Había un mogollón de gente en el concierto.", "mnóstwo ludzi"},
+         {"Mañana tengo mucho curro.", "dużo pracy"}});
+}
+
+// The news, the doctor's and the computer: a card taken out of a reader
+// (not withdrawn), sound that breaks up, an upset stomach, rescuers (not
+// left in Spanish), a police cell (not a dungeon), the World Cup, a
+// celebration (not "taking place"), a blister (not an ampoule), a
+// surcharge, the size of a font, a computer that goes to sleep.
+TEST(FreedictBuild, EsVocab19NewsDoctorAndComputer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Retire la tarjeta del lector.", "Wyjmij kartę"},
+         {"Si el sonido se oye entrecortado, reinicie el equipo.", "przerywany"},
+         {"Tengo el estómago revuelto.", "rozstrój żołądka"},
+         {"Los rescatistas llegaron en helicóptero.", "Ratownicy"},
+         {"El detenido pasó la noche en el calabozo.", "w areszcie"},
+         {"España ganó el mundial.", "mistrzostwa świata"},
+         {"La celebración duró hasta la madrugada.", "Uroczystość trwała"},
+         {"Tengo una ampolla en el pie.", "pęcherz"},
+         {"Hay un recargo por pagar con tarjeta.", "dopłata"},
+         {"Puede cambiar el tamaño de la letra.", "rozmiar czcionki"},
+         {"El equipo entra en suspensión tras diez minutos.", "w stan wstrzymania"}});
+}
