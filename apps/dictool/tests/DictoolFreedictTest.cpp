@@ -11183,3 +11183,29 @@ TEST(FreedictBuild, EsVocab19NewsDoctorAndComputer) {
          {"Puede cambiar el tamaño de la letra.", "rozmiar czcionki"},
          {"El equipo entra en suspensión tras diez minutos.", "w stan wstrzymania"}});
 }
+
+// Words of talk and the home the free source lacked or gave a crude or far
+// sense: a plan spoilt (no vulgar verb), a sister teased (dative), a beach
+// bar, a grumpy grandfather (zrzęda), someone who shirks and someone who
+// took offence, an early start, a bedside table, a peephole (a thing, not a
+// person), an account hacked, social media, remote work, unpaid leave,
+// pork loin (not the back of a pig); it gets dark at five.
+TEST(FreedictBuild, EsVocab19TalkHomeAndWork) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La lluvia nos chafó el plan.", "zniweczył nam plan"},
+         {"Deja de chinchar a tu hermana.", "dokuczać siostrze"},
+         {"Comimos sardinas en un chiringuito.", "w barze na plaży"},
+         {"Mi abuelo es un cascarrabias.", "zrzędą"},
+         {"Siempre se escaquea cuando hay que fregar.", "wymiguje się"},
+         {"Se mosqueó porque no le invitamos.", "Obraził się"},
+         {"Hoy me he dado un buen madrugón.", "wczesne wstawanie"},
+         {"Deja el libro en la mesilla.", "w szafce nocnej"},
+         {"Mira por la mirilla antes de abrir.", "przez wizjer"},
+         {"Me han hackeado la cuenta.", "Zhakowali mi konto"},
+         {"Subí las fotos a las redes sociales.", "mediów społecznościowych"},
+         {"Desde la pandemia hago teletrabajo dos días a la semana.", "pracę zdalną"},
+         {"Pidió una excedencia para cuidar a su hijo.", "urlop bezpłatny"},
+         {"Compré lomo de cerdo para la cena.", "schab"},
+         {"En invierno anochece a las cinco.", "ściemnia się"}});
+}
