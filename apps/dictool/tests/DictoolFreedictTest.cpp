@@ -11193,7 +11193,7 @@ TEST(FreedictBuild, EsVocab19NewsDoctorAndComputer) {
 TEST(FreedictBuild, EsVocab19TalkHomeAndWork) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"La lluvia nos chafó el plan.", "zniweczył nam plan"},
+        {{"La lluvia nos chafó el plan.", "nam zniweczył plan"},
          {"Deja de chinchar a tu hermana.", "dokuczać siostrze"},
          {"Comimos sardinas en un chiringuito.", "w barze na plaży"},
          {"Mi abuelo es un cascarrabias.", "zrzędą"},
