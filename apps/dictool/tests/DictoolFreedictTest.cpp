@@ -11207,3 +11207,27 @@ TEST(FreedictBuild, EsVocab19TalkHomeAndWork) {
          {"Compré lomo de cerdo para la cena.", "schab"},
          {"En invierno anochece a las cinco.", "ściemnia się"}});
 }
+
+// The street, the post, school and feasts: a blackout, a traffic lane (not
+// a rail), working days, registered post, gift wrapping, a shrug, a fail
+// mark (not a mediocre person), a desk lamp, a missing man (not one who
+// "vanished"), Christmas (not a bare birth), a play (not a work of the
+// theatre), subtitles, a tent pitched (not a shop), a pressure cooker.
+TEST(FreedictBuild, EsVocab19StreetPostSchoolAndFeasts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Anoche hubo un apagón en todo el barrio.", "awaria prądu"},
+         {"Circula por el carril de la derecha.", "pas ruchu"},
+         {"El envío tarda tres días laborables.", "dni robocze"},
+         {"Envié el paquete por correo certificado.", "listem poleconym"},
+         {"¿Me lo puede envolver para regalo?", "zapakować na prezent"},
+         {"Se encogió de hombros.", "Wzruszył ramionami"},
+         {"Saqué un suspenso en matemáticas.", "ocenę niedostateczną"},
+         {"Enciende el flexo para leer.", "lampkę biurkową"},
+         {"La policía busca a un hombre desaparecido.", "zaginionego"},
+         {"Nos reunimos toda la familia en Navidad.", "Bożym Narodzeniu"},
+         {"Fuimos a ver una obra de teatro.", "sztukę teatralną"},
+         {"La película está subtitulada.", "z napisami"},
+         {"Montamos la tienda junto al río.", "Rozbiliśmy namiot"},
+         {"Cocinamos las lentejas en la olla exprés.", "w szybkowarze"}});
+}
