@@ -3590,7 +3590,7 @@ TEST(FreedictBuild, SpanishEverydayTalkAndNews) {
                                       {"Tenga cuidado con el horno.", "Uważaj na piekarnik"},
                                       {"Vuelvo enseguida.", "Zaraz wracam"},
                                       {"¿Qué tal el fin de semana?", "Jak minął weekend"},
-                                      {"Las elecciones se celebrarán en otoño.", "przeprowadzone"},
+                                      {"Las elecciones se celebrarán en otoño.", "odbędą się"},
                                       {"La obra de teatro fue un éxito.", "sukces"}});
 }
 
@@ -11183,4 +11183,142 @@ TEST(FreedictBuild, Mine19RightAwayAndTheDrivingTest) {
     ExpectPolishTranslationsContain({{"Zaraz do ciebie oddzwonię.", "Enseguida"},
                                      {"Moja siostra zdała egzamin na prawo jazdy.", "examen de conducir"},
                                      {"Dojazd do szkoły trwa godzinę.", "trayecto"}});
+// Everyday nouns of the home, the kitchen and errands that the free source
+// lacked or read far off: a crumpled shirt (not curly), a coffee maker (not
+// a box), diesel (not crude oil), a roundabout (not a bower), a saucepan
+// (not a ladle), the washing, a butcher's shop (not a slaughterhouse), a
+// power cut (not a royal court), a town plan (not "flat"), a passport that
+// declines as a thing (paszportu), half board (not a half pension), a
+// flat to let, a power bill, plain text.
+TEST(FreedictBuild, EsVocab19HomeKitchenAndErrands) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La camisa estaba arrugada después del viaje.", "pognieciona"},
+         {"Pon la cafetera en el fuego.", "ekspres do kawy"},
+         {"Mi coche funciona con gasóleo.", "olejem napędowym"},
+         {"Gira a la derecha en la glorieta.", "rondzie"},
+         {"Calienta la leche en un cazo.", "w rondlu"},
+         {"Tengo que hacer la colada antes del viernes.", "zrobić pranie"},
+         {"Compramos la carne en la carnicería del barrio.", "w sklepie mięsnym"},
+         {"Hubo un corte de luz en todo el edificio.", "przerwa w dostawie prądu"},
+         {"Compré un plano del metro en la estación.", "plan metra"},
+         {"Traiga una fotocopia del pasaporte.", "paszportu"},
+         {"Reservamos media pensión en el hotel.", "niepełne wyżywienie"},
+         {"Buscamos un piso de alquiler.", "na wynajem"},
+         {"La factura de la luz llega cada dos meses.", "Rachunek za prąd"},
+         {"Las contraseñas se guardan en texto plano.", "w zwykłym tekście"}});
+}
+
+// Verbs the free source lacked or gave without a perfective: a concert
+// held (not celebrated), a phone that rang once, a tank filled up, a
+// change of trains, a cold caught, a mind that wanders, butter melted, a
+// plea of guilty, flooded streets, a screen dimmed; "crema" is the noun,
+// never a form of a rare verb.
+TEST(FreedictBuild, EsVocab19VerbsWithTheirPerfective) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El concierto se celebrará en el estadio.", "odbędzie się"},
+         {"Sonó el teléfono a medianoche.", "Zadzwonił telefon"},
+         {"Paramos a repostar en la autopista.", "zatankować"},
+         {"Hay que transbordar en la segunda estación.", "przesiąść się"},
+         {"Me he acatarrado por salir sin abrigo.", "Przeziębiłem się"},
+         {"Me despisté y me pasé la salida.", "Rozproszyłem się"},
+         {"Hay que fundir la mantequilla a fuego lento.", "stopić masło"},
+         {"El acusado se declaró culpable.", "przyznał się do winy"},
+         {"La lluvia anegó las calles del centro.", "zalał ulice"},
+         {"La pantalla se atenúa cuando no usas el equipo.", "przyciemnia"},
+         {"Olvidé ponerme crema y me quemé la espalda.", "krem i"}});
+}
+
+// Everyday talk: a stubborn grandfather, sleeping awfully (not
+// "critically"), an umbrella taken along (not carted off), "menos mal que"
+// with its "że", a warning about pickpockets (who decline as people), a
+// dress with spots, going out for a drink (not "out of glasses"), an
+// agreement reached in the perfective, a bargain, a fix one is got out of,
+// a lot of work.
+TEST(FreedictBuild, EsVocab19EverydayTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Mi abuelo es muy cabezota.", "uparty"},
+         {"Últimamente duermo fatal.", "śpię okropnie"},
+         {"Llévate el paraguas.", "Zabierz parasol"},
+         {"Menos mal que llegaste a tiempo.", "Całe szczęście, że"},
+         {"Ojo con los carteristas en el metro.", "Uwaga na kieszonkowców"},
+         {"Llevaba un vestido de lunares.", "w kropki"},
+         {"Los viernes salimos de copas.", "na drinka"},
+         {"Al final estuvimos de acuerdo.", "zgodziliśmy się"},
+         {"Encontré un chollo en las rebajas.", "okazję"},
+         {"Me has sacado de un aprieto.", "z kłopotu"},
+         {"Mañana tengo mucho curro.", "dużo pracy"}});
+}
+
+// The news, the doctor's and the computer: a card taken out of a reader
+// (not withdrawn), sound that breaks up, an upset stomach, rescuers (not
+// left in Spanish), a police cell (not a dungeon), the World Cup, a
+// celebration (not "taking place"), a blister (not an ampoule), a
+// surcharge, the size of a font, a computer that goes to sleep.
+TEST(FreedictBuild, EsVocab19NewsDoctorAndComputer) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Retire la tarjeta del lector.", "Wyjmij kartę"},
+         {"Si el sonido se oye entrecortado, reinicie el equipo.", "przerywany"},
+         {"Tengo el estómago revuelto.", "rozstrój żołądka"},
+         {"Los rescatistas llegaron en helicóptero.", "Ratownicy"},
+         {"El detenido pasó la noche en el calabozo.", "w areszcie"},
+         {"España ganó el mundial.", "mistrzostwa świata"},
+         {"La celebración duró hasta la madrugada.", "Uroczystość trwała"},
+         {"Tengo una ampolla en el pie.", "pęcherz"},
+         {"Hay un recargo por pagar con tarjeta.", "dopłata"},
+         {"Puede cambiar el tamaño de la letra.", "rozmiar czcionki"},
+         {"El equipo entra en suspensión tras diez minutos.", "w stan wstrzymania"}});
+}
+
+// Words of talk and the home the free source lacked or gave a crude or far
+// sense: a plan spoilt (no vulgar verb), a sister teased (dative), a beach
+// bar, a grumpy grandfather (zrzęda), someone who shirks and someone who
+// took offence, an early start, a bedside table, a peephole (a thing, not a
+// person), an account hacked, social media, remote work, unpaid leave,
+// pork loin (not the back of a pig); it gets dark at five.
+TEST(FreedictBuild, EsVocab19TalkHomeAndWork) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La lluvia nos chafó el plan.", "nam zniweczył plan"},
+         {"Deja de chinchar a tu hermana.", "dokuczać siostrze"},
+         {"Comimos sardinas en un chiringuito.", "w barze na plaży"},
+         {"Mi abuelo es un cascarrabias.", "zrzędą"},
+         {"Siempre se escaquea cuando hay que fregar.", "wymiguje się"},
+         {"Se mosqueó porque no le invitamos.", "Obraził się"},
+         {"Hoy me he dado un buen madrugón.", "wczesne wstawanie"},
+         {"Deja el libro en la mesilla.", "w szafce nocnej"},
+         {"Mira por la mirilla antes de abrir.", "przez wizjer"},
+         {"Me han hackeado la cuenta.", "Zhakowali mi konto"},
+         {"Subí las fotos a las redes sociales.", "mediów społecznościowych"},
+         {"Desde la pandemia hago teletrabajo dos días a la semana.", "pracę zdalną"},
+         {"Pidió una excedencia para cuidar a su hijo.", "urlop bezpłatny"},
+         {"Compré lomo de cerdo para la cena.", "schab"},
+         {"En invierno anochece a las cinco.", "ściemnia się"}});
+}
+
+// The street, the post, school and feasts: a blackout, a traffic lane (not
+// a rail), working days, registered post, gift wrapping, a shrug, a fail
+// mark (not a mediocre person), a desk lamp, a missing man (not one who
+// "vanished"), Christmas (not a bare birth), a play (not a work of the
+// theatre), subtitles, a tent pitched (not a shop), a pressure cooker.
+TEST(FreedictBuild, EsVocab19StreetPostSchoolAndFeasts) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Anoche hubo un apagón en todo el barrio.", "awaria prądu"},
+         {"Circula por el carril de la derecha.", "pas ruchu"},
+         {"El envío tarda tres días laborables.", "dni robocze"},
+         {"Envié el paquete por correo certificado.", "listem poleconym"},
+         {"¿Me lo puede envolver para regalo?", "zapakować na prezent"},
+         {"Se encogió de hombros.", "Wzruszył ramionami"},
+         {"Saqué un suspenso en matemáticas.", "ocenę niedostateczną"},
+         {"Enciende el flexo para leer.", "lampkę biurkową"},
+         {"La policía busca a un hombre desaparecido.", "zaginionego"},
+         {"Nos reunimos toda la familia en Navidad.", "Bożym Narodzeniu"},
+         {"Fuimos a ver una obra de teatro.", "sztukę teatralną"},
+         {"La película está subtitulada.", "z napisami"},
+         {"Montamos la tienda junto al río.", "Rozbiliśmy namiot"},
+         {"Cocinamos las lentejas en la olla exprés.", "w szybkowarze"}});
 }
