@@ -11091,3 +11091,26 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
                                      {"Dzieci zeszły na dół.", "bajaron"},
                                      {"Anna zeszła do kuchni.", "bajó"}});
 }
+
+// Everyday lemmas the free source lacks or gives a rarer sense first: a
+// syrup (not a fruit syrup), braking, a reduced fare, a work laptop, a
+// pensioner, the sky clearing, paying the rent, warming one's hands,
+// thawing fish, a woman boss, prompting, an injury (not a grudge), a season
+// ticket, a deputy.
+TEST(FreedictBuild, PlVocab19EverydayLemmas) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Lekarz przepisał mi syrop.", "el jarabe"},
+                                     {"Kierowca zahamował na światłach.", "frenó"},
+                                     {"Kupiłem bilet ulgowy.", "billete reducido"},
+                                     {"Dostałem służbowy laptop.", "portátil de trabajo"},
+                                     {"Moja ciocia jest emerytką.", "jubilada"},
+                                     {"Po burzy się rozpogodziło.", "se despejó"},
+                                     {"Opłaciłem czynsz za ten miesiąc.", "Pagué el alquiler"},
+                                     {"Ogrzej ręce nad ogniskiem.", "Calienta las manos"},
+                                     {"Wyjmij rybę z zamrażarki i ją odmroź.", "descongélalo"},
+                                     {"Nasza kierowniczka wróciła z urlopu.", "Nuestra jefa"},
+                                     {"Podpowiedz mi odpowiedź.", "Sugiéreme"},
+                                     {"Uraz barku wymaga leczenia.", "La lesión del hombro"},
+                                     {"Kupiłem karnet na basen.", "un abono"},
+                                     {"Zastępca kierownika prowadzi zebranie.", "El adjunto"}});
+}
