@@ -11114,3 +11114,28 @@ TEST(FreedictBuild, PlVocab19EverydayLemmas) {
                                      {"Kupiłem karnet na basen.", "un abono"},
                                      {"Zastępca kierownika prowadzi zebranie.", "El adjunto"}});
 }
+
+// The news, the kitchen, the road and talk: being famous for a thing, those
+// who suffered, the turnout (not a frequency), brewing tea, dusting with
+// flour, a single room, a turn (not a joint), a lane, a filling, a stroke,
+// hacking, promising, pros and cons, a crowd (not a piston), gross and net
+// prices, still sleepy.
+TEST(FreedictBuild, PlVocab19NewsKitchenRoadAndTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ten kraj słynie z dobrego wina.", "es famoso por el buen vino"},
+                                     {"W wypadku ucierpiało kilka osób.", "sufrieron"},
+                                     {"Frekwencja w wyborach była niska.", "La participación"},
+                                     {"Zaparz herbatę i poczekaj chwilę.", "Prepara el té"},
+                                     {"Oprósz rybę mąką i usmaż ją.", "Espolvorea el pescado"},
+                                     {"Zarezerwowałem pokój jednoosobowy.", "habitación individual"},
+                                     {"Włącz kierunkowskaz przed skrętem.", "del giro"},
+                                     {"Zmień pas ruchu na lewy.", "el carril"},
+                                     {"Dentysta założył mi plombę.", "un empaste"},
+                                     {"Mój dziadek miał udar.", "un ictus"},
+                                     {"Ktoś zhakował moje konto.", "hackeó"},
+                                     {"Przyrzekł, że wróci przed północą.", "Prometió"},
+                                     {"Każde rozwiązanie ma swoje plusy i minusy.", "pros y contras"},
+                                     {"W metrze był ogromny tłok.", "aglomeración"},
+                                     {"Podaj cenę netto i cenę brutto.", "el precio neto y el precio bruto"},
+                                     {"Jestem jeszcze zaspany.", "adormilado"}});
+}
