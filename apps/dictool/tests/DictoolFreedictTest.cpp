@@ -11139,3 +11139,24 @@ TEST(FreedictBuild, PlVocab19NewsKitchenRoadAndTalk) {
                                      {"Podaj cenę netto i cenę brutto.", "el precio neto y el precio bruto"},
                                      {"Jestem jeszcze zaspany.", "adormilado"}});
 }
+
+// Adjectives of a number in one word (how long, how many rooms, how many
+// characters), a shade of a colour, a one-way street, the small words of
+// home with their Spanish diminutives, and the web in talk.
+TEST(FreedictBuild, PlVocab19NumberCompoundsAndSmallWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pojechaliśmy na trzydniową wycieczkę nad morze.", "de tres días"},
+                                     {"Podpisała pięcioletnią umowę najmu.", "de cinco años"},
+                                     {"Zrób dziesięciominutową przerwę.", "una pausa de diez minutos"},
+                                     {"Szukamy trzypokojowego mieszkania.", "piso de tres habitaciones"},
+                                     {"Ta ulica jest jednokierunkowa.", "de sentido único"},
+                                     {"Sklep całodobowy jest za rogiem.", "de 24 horas"},
+                                     {"Kupiła jasnoniebieską bluzkę.", "azul claro"},
+                                     {"Hasło musi być ośmioznakowe.", "de ocho caracteres"},
+                                     {"Wydrukuj dwustronicowy raport.", "de dos páginas"},
+                                     {"Wypijmy piwko po pracy.", "la cervecita"},
+                                     {"Mały braciszek już śpi.", "El hermanito"},
+                                     {"Ten bloger nagrał nowy vlog.", "Este bloguero"},
+                                     {"Utyłem trzy kilo przez święta.", "Engordé"},
+                                     {"Dostałem sto lajków.", "likes"}});
+}
