@@ -11160,3 +11160,16 @@ TEST(FreedictBuild, PlVocab19NumberCompoundsAndSmallWords) {
                                      {"Utyłem trzy kilo przez święta.", "Engordé"},
                                      {"Dostałem sto lajków.", "likes"}});
 }
+
+// "zaraz" before "po" or "przed" is right after or right before: its form
+// of a plague's plural must not win; and the new words of home and money.
+TEST(FreedictBuild, PlVocab19RightAfterAndHomeAndMoney) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyjdę zaraz po pracy.", "justo después del trabajo"},
+                                     {"Zadzwonił zaraz przed północą.", "justo antes de la medianoche"},
+                                     {"Zatkał się syfon pod zlewem.", "el sifón"},
+                                     {"Spłuczka cieknie.", "La cisterna"},
+                                     {"Mam debet na koncie.", "un descubierto"},
+                                     {"Dostałem ponaglenie z banku.", "recordatorio de pago"},
+                                     {"Mój sąsiad to złota rączka.", "manitas"}});
+}
