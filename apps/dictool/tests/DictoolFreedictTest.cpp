@@ -11321,4 +11321,84 @@ TEST(FreedictBuild, EsVocab19StreetPostSchoolAndFeasts) {
          {"La película está subtitulada.", "z napisami"},
          {"Montamos la tienda junto al río.", "Rozbiliśmy namiot"},
          {"Cocinamos las lentejas en la olla exprés.", "w szybkowarze"}});
+// Everyday lemmas the free source lacks or gives a rarer sense first: a
+// syrup (not a fruit syrup), braking, a reduced fare, a work laptop, a
+// pensioner, the sky clearing, paying the rent, warming one's hands,
+// thawing fish, a woman boss, prompting, an injury (not a grudge), a season
+// ticket, a deputy.
+TEST(FreedictBuild, PlVocab19EverydayLemmas) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Lekarz przepisał mi syrop.", "el jarabe"},
+                                     {"Kierowca zahamował na światłach.", "frenó"},
+                                     {"Kupiłem bilet ulgowy.", "billete reducido"},
+                                     {"Dostałem służbowy laptop.", "portátil de trabajo"},
+                                     {"Moja ciocia jest emerytką.", "jubilada"},
+                                     {"Po burzy się rozpogodziło.", "se despejó"},
+                                     {"Opłaciłem czynsz za ten miesiąc.", "Pagué el alquiler"},
+                                     {"Ogrzej ręce nad ogniskiem.", "Calienta las manos"},
+                                     {"Wyjmij rybę z zamrażarki i ją odmroź.", "descongélalo"},
+                                     {"Nasza kierowniczka wróciła z urlopu.", "Nuestra jefa"},
+                                     {"Podpowiedz mi odpowiedź.", "Sugiéreme"},
+                                     {"Uraz barku wymaga leczenia.", "La lesión del hombro"},
+                                     {"Kupiłem karnet na basen.", "un abono"},
+                                     {"Zastępca kierownika prowadzi zebranie.", "El adjunto"}});
+}
+
+// The news, the kitchen, the road and talk: being famous for a thing, those
+// who suffered, the turnout (not a frequency), brewing tea, dusting with
+// flour, a single room, a turn (not a joint), a lane, a filling, a stroke,
+// hacking, promising, pros and cons, a crowd (not a piston), gross and net
+// prices, still sleepy.
+TEST(FreedictBuild, PlVocab19NewsKitchenRoadAndTalk) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ten kraj słynie z dobrego wina.", "es famoso por el buen vino"},
+                                     {"W wypadku ucierpiało kilka osób.", "sufrieron"},
+                                     {"Frekwencja w wyborach była niska.", "La participación"},
+                                     {"Zaparz herbatę i poczekaj chwilę.", "Prepara el té"},
+                                     {"Oprósz rybę mąką i usmaż ją.", "Espolvorea el pescado"},
+                                     {"Zarezerwowałem pokój jednoosobowy.", "habitación individual"},
+                                     {"Włącz kierunkowskaz przed skrętem.", "del giro"},
+                                     {"Zmień pas ruchu na lewy.", "el carril"},
+                                     {"Dentysta założył mi plombę.", "un empaste"},
+                                     {"Mój dziadek miał udar.", "un ictus"},
+                                     {"Ktoś zhakował moje konto.", "hackeó"},
+                                     {"Przyrzekł, że wróci przed północą.", "Prometió"},
+                                     {"Każde rozwiązanie ma swoje plusy i minusy.", "pros y contras"},
+                                     {"W metrze był ogromny tłok.", "aglomeración"},
+                                     {"Podaj cenę netto i cenę brutto.", "el precio neto y el precio bruto"},
+                                     {"Jestem jeszcze zaspany.", "adormilado"}});
+}
+
+// Adjectives of a number in one word (how long, how many rooms, how many
+// characters), a shade of a colour, a one-way street, the small words of
+// home with their Spanish diminutives, and the web in talk.
+TEST(FreedictBuild, PlVocab19NumberCompoundsAndSmallWords) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Pojechaliśmy na trzydniową wycieczkę nad morze.", "de tres días"},
+                                     {"Podpisała pięcioletnią umowę najmu.", "de cinco años"},
+                                     {"Zrób dziesięciominutową przerwę.", "una pausa de diez minutos"},
+                                     {"Szukamy trzypokojowego mieszkania.", "piso de tres habitaciones"},
+                                     {"Ta ulica jest jednokierunkowa.", "de sentido único"},
+                                     {"Sklep całodobowy jest za rogiem.", "de 24 horas"},
+                                     {"Kupiła jasnoniebieską bluzkę.", "azul claro"},
+                                     {"Hasło musi być ośmioznakowe.", "de ocho caracteres"},
+                                     {"Wydrukuj dwustronicowy raport.", "de dos páginas"},
+                                     {"Wypijmy piwko po pracy.", "la cervecita"},
+                                     {"Mały braciszek już śpi.", "El hermanito"},
+                                     {"Ten bloger nagrał nowy vlog.", "Este bloguero"},
+                                     {"Utyłem trzy kilo przez święta.", "Engordé"},
+                                     {"Dostałem sto lajków.", "likes"}});
+}
+
+// "zaraz" before "po" or "przed" is right after or right before: its form
+// of a plague's plural must not win; and the new words of home and money.
+TEST(FreedictBuild, PlVocab19RightAfterAndHomeAndMoney) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przyjdę zaraz po pracy.", "justo después del trabajo"},
+                                     {"Zadzwonił zaraz przed północą.", "justo antes de la medianoche"},
+                                     {"Zatkał się syfon pod zlewem.", "el sifón"},
+                                     {"Spłuczka cieknie.", "La cisterna"},
+                                     {"Mam debet na koncie.", "un descubierto"},
+                                     {"Dostałem ponaglenie z banku.", "recordatorio de pago"},
+                                     {"Mój sąsiad to złota rączka.", "manitas"}});
 }
