@@ -11091,3 +11091,52 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
                                      {"Dzieci zeszły na dół.", "bajaron"},
                                      {"Anna zeszła do kuchni.", "bajó"}});
 }
+
+// Polish senses, round 7: help names a compressed archive "archivador" (a
+// terse message keeps "archivo"); a note a PDF viewer adds is an annotation,
+// one at the foot of a page a footnote; a message or a file is received, a
+// child picked up; what a program remembers is its "historial"; law studied
+// is "Derecho"; the battery of a phone is a "batería", the ones a remote
+// takes "pilas"; a pointer changes its shape; a glossary.
+TEST(FreedictBuild, PlSense7SensesOfTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Utwórz nowe archiwum w katalogu domowym. Archiwum będzie zaszyfrowane hasłem.", "nuevo archivador"},
+         {"Nie można otworzyć archiwum.", "archivo"},
+         {"Usuń przypis dodany przez kolegę w pliku PDF.", "anotación"},
+         {"Przypis na dole strony wyjaśnia to słowo.", "nota al pie"},
+         {"Odebrałem wiadomość od szefa.", "Recibí el mensaje"},
+         {"Odebrałem dziecko ze szkoły.", "Recogí"},
+         {"Przeglądarka zapisuje historię odwiedzanych stron.", "el historial"},
+         {"Historia Polski jest długa.", "La historia de Polonia"},
+         {"Moja siostra studiuje prawo na uniwersytecie.", "estudia Derecho"},
+         {"Prawo zabrania palenia w pociągach.", "La ley"},
+         {"Bateria w telefonie szybko się rozładowuje.", "La batería"},
+         {"Kup baterie do pilota.", "pilas"},
+         {"Wskaźnik myszy zmienia kształt nad odnośnikiem.", "la forma"},
+         {"Ten termin jest wyjaśniony w słowniczku.", "glosario"}});
+    ExpectPolishTranslationsLack({{"Nie można otworzyć archiwum.", "archivador"}});
+}
+
+// A program's name that never declines keeps its name at the start of a
+// sentence as well as inside one; a capitalised common word opening a
+// sentence stays the word.
+TEST(FreedictBuild, PlSense7ProgramNameOpeningASentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zenity działa także w terminalu.", "Zenity también funciona"},
+                                     {"Zenity ma wiele opcji.", "Zenity tiene"},
+                                     {"Wilk zjadł owcę.", "El lobo"}});
+    ExpectPolishTranslationsLack({{"Zenity ma wiele opcji.", "cenit"}});
+}
+
+// An infinitive governs the genitive of its object as its finite verb does:
+// the mouse and the keyboard one uses are one each, not a plural accusative.
+TEST(FreedictBuild, PlSense7GenitiveObjectOfAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można używać klawiatury zamiast myszy.", "usar el teclado"},
+                                     {"Wolę używać myszy.", "usar el ratón"},
+                                     {"Zamiast tego używać klawiatury.", "usar el teclado"},
+                                     {"Możesz szukać plików w katalogu.", "buscar"}});
+    ExpectPolishTranslationsLack({{"Można używać klawiatury zamiast myszy.", "teclados"},
+                                  {"Wolę używać myszy.", "ratones"}});
+}
