@@ -11140,3 +11140,19 @@ TEST(FreedictBuild, PlSense7GenitiveObjectOfAnInfinitive) {
     ExpectPolishTranslationsLack({{"Można używać klawiatury zamiast myszy.", "teclados"},
                                   {"Wolę używać myszy.", "ratones"}});
 }
+
+// A thing named before "nie ma" and missing from a place is a known thing
+// that is not there: "estar", agreeing with the thing; after "nie ma" the
+// thing is new to the reader: "no hay"; a pronoun that has something keeps
+// "tener".
+TEST(FreedictBuild, PlSense7MissingFromItsPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Drukarki nie ma na liście.", "La impresora no está en la lista"},
+                                     {"Plików nie ma tutaj.", "no están aquí"},
+                                     {"Jana nie ma w domu.", "no está en casa"},
+                                     {"Szukam pliku, którego nie ma w katalogu.", "que no está en la carpeta"},
+                                     {"Tej opcji nie ma w menu.", "no está en el menú"},
+                                     {"Na liście nie ma drukarki.", "no hay"},
+                                     {"Nie mam czasu.", "No tengo tiempo"}});
+    ExpectPolishTranslationsLack({{"Drukarki nie ma na liście.", "tiene"}});
+}
