@@ -11156,3 +11156,18 @@ TEST(FreedictBuild, PlSense7MissingFromItsPlace) {
                                      {"Nie mam czasu.", "No tengo tiempo"}});
     ExpectPolishTranslationsLack({{"Drukarki nie ma na liście.", "tiene"}});
 }
+
+// A menu, a tab, a window or a button named after a noun used only in the
+// plural is that noun, said as Spanish names it ("Configuración"); the
+// genitive of a noun after another stays the attribute. What happens "w
+// danej chwili" happens at a given moment.
+TEST(FreedictBuild, PlSense7LabelsAndGivenMoments) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz menu Ustawienia i wybierz motyw.", "el menú Configuración"},
+                                     {"W oknie Ustawienia zaznacz pole wyboru.", "la ventana Configuración"},
+                                     {"Kliknij przycisk Ustawienia.", "el botón Configuración"},
+                                     {"Zmień ustawienia menu.", "la configuración del menú"},
+                                     {"W danej chwili działa tylko jeden proces.", "En un momento dado"}});
+    ExpectPolishTranslationsLack({{"Otwórz menu Ustawienia i wybierz motyw.", "Configuraciones"},
+                                  {"W danej chwili działa tylko jeden proces.", "dado momento"}});
+}
