@@ -530,9 +530,12 @@ void TWypowiedzeniePl::ChoosePrzezHomonym() {
         } else if (PosCodeIn(p, ParticipleCodesHigh) || adjectiveCode == "588" ||
                    adjectiveCode == std::string("588") + static_cast<char>(240) ||
                    (TargetLang == LangSpanish && ClassIs(p, PosAdjective) &&
-                    EndsWithAnyOf(WordPl(p).BaseTranslation(), "ado,ido", TCase::Exact))) {
+                    (EndsWithAnyOf(WordPl(p).BaseTranslation(), "ado,ido", TCase::Exact) ||
+                     EndsWithAnyOf(PlLowerCase(WordPl(p).Text),
+                                   Lit("any,ana,ane,ani,anych,ony,ona,one,eni,onych,ęty,ęta,ęte,ęci", LangPolish),
+                                   TCase::Exact)))) {
             // A participle the dictionary lists as an adjective ("używany",
-            // "usado") has its agent too.
+            // "usado"; "wymagany", "necesario") has its agent too.
             // The agent of a passive: "napisany przez Jana".
             key = "przez1";
         } else if (!HasFeature(GroupHeadIndex(i + 1), pl::FPerson) || PosCodeIn(p, FiniteVerbCodes()) ||

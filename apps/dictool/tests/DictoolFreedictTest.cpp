@@ -11171,3 +11171,14 @@ TEST(FreedictBuild, PlSense7LabelsAndGivenMoments) {
     ExpectPolishTranslationsLack({{"Otwórz menu Ustawienia i wybierz motyw.", "Configuraciones"},
                                   {"W danej chwili działa tylko jeden proces.", "dado momento"}});
 }
+
+// "przez" after a participle that the dictionary lists as an adjective
+// ("wymagany": necesario) names the agent, "por", as after any participle;
+// through a window or across a bridge it stays a way through.
+TEST(FreedictBuild, PlSense7AgentAfterAnAdjectivalParticiple) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Te biblioteki są wymagane przez instalator.", "por el instalador"},
+                                     {"Książka napisana przez Jana leży na stole.", "escrito por Juan"},
+                                     {"Patrzę przez okno.", "a través de la ventana"}});
+    ExpectPolishTranslationsLack({{"Te biblioteki są wymagane przez instalator.", "a través"}});
+}
