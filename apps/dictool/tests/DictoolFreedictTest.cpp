@@ -11182,3 +11182,15 @@ TEST(FreedictBuild, PlSense7AgentAfterAnAdjectivalParticiple) {
                                      {"Patrzę przez okno.", "a través de la ventana"}});
     ExpectPolishTranslationsLack({{"Te biblioteki są wymagane przez instalator.", "a través"}});
 }
+
+// A possessive between "po", "przed", "bez" or "do" and the noun of an
+// action names what the action is done to: the infinitive's clitic
+// ("después de guardarlo"); a going has no object, and keeps its noun.
+TEST(FreedictBuild, PlSense7PossessiveBeforeAnActionIsItsObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Edytuj dokument i po jego zapisaniu zamknij okno.", "después de guardarlo"},
+                                     {"Zrób kopię bazy przed jej usunięciem.", "antes de eliminarla"},
+                                     {"Możesz zaznaczyć plik bez jego otwierania.", "sin abrirlo"},
+                                     {"Po jego wyjściu zrobiło się cicho.", "su salida"}});
+    ExpectPolishTranslationsLack({{"Zrób kopię bazy przed jej usunięciem.", "su "}});
+}
