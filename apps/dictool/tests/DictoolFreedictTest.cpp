@@ -11097,7 +11097,9 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
 // one at the foot of a page a footnote; a message or a file is received, a
 // child picked up; what a program remembers is its "historial"; law studied
 // is "Derecho"; the battery of a phone is a "batería", the ones a remote
-// takes "pilas"; a pointer changes its shape; a glossary.
+// takes "pilas"; a pointer changes its shape; a glossary; "jeśli potrzeba"
+// is "si es necesario"; the tiles of a game's board are pieces, and a game
+// stopped is a "partida".
 TEST(FreedictBuild, PlSense7SensesOfTheirCompany) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain(
@@ -11114,8 +11116,12 @@ TEST(FreedictBuild, PlSense7SensesOfTheirCompany) {
          {"Bateria w telefonie szybko się rozładowuje.", "La batería"},
          {"Kup baterie do pilota.", "pilas"},
          {"Wskaźnik myszy zmienia kształt nad odnośnikiem.", "la forma"},
-         {"Ten termin jest wyjaśniony w słowniczku.", "glosario"}});
-    ExpectPolishTranslationsLack({{"Nie można otworzyć archiwum.", "archivador"}});
+         {"Ten termin jest wyjaśniony w słowniczku.", "glosario"},
+         {"Jeśli potrzeba, zmień hasło.", "Si es necesario"},
+         {"Przesuń kafelek na planszy w lewo.", "la pieza"},
+         {"Aby zatrzymać grę, naciśnij P.", "la partida"}});
+    ExpectPolishTranslationsLack({{"Nie można otworzyć archiwum.", "archivador"},
+                                  {"Kafelki w łazience są białe.", "piezas"}});
 }
 
 // A program's name that never declines keeps its name at the start of a
