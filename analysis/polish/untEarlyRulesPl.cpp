@@ -556,7 +556,26 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         if (!forWhat.empty()) WordPl(first - 1).FixedText = forWhat;
         if (possessive && preposition != timePrepositions.end()) {
             TWypSlowoPl& owner = WordPl(i - 1);
-            const std::string clitic = WordIs(i - 1, "jej") ? "la" : WordIs(i - 1, "ich") ? "los" : "lo";
+            // The clitic takes the Spanish gender of the thing the
+            // possessive stands for: the nearest noun before it in the
+            // sentence ("klucz … przed jego usunięciem", "antes de eliminarla").
+            const bool plural = WordIs(i - 1, "ich");
+            bool feminine = WordIs(i - 1, "jej");
+            // That noun agrees with the possessive: "jej" stands for a
+            // feminine one, "jego" for another, "ich" for a plural.
+            for (int k = i - 3; k >= 0; --k) {
+                TWypSlowoPl& noun = WordPl(k);
+                if (!ClassIs(k, PosNoun) || pl::CodeIn(noun.PosCode, 91, 99) ||
+                    EndsWithAnyOf(noun.Text, "nie,cie,niu,ciu,nia,cia", TCase::Exact))
+                    continue;
+                if (plural ? noun.SourceNumber == 1
+                           : noun.SourceNumber == 2 || noun.SourceGender < 0 ||
+                                 (noun.SourceGender == 3) != WordIs(i - 1, "jej"))
+                    continue;
+                feminine = noun.TargetGenderOfSenses() == 2;
+                break;
+            }
+            const std::string clitic = std::string(feminine ? "la" : "lo") + (plural ? "s" : "");
             owner.OutputOn = 0;
             w.FormSuffix = clitic + w.FormSuffix;
         }

@@ -2561,7 +2561,7 @@ TEST(FreedictBuild, PolishParticiplesWithoutSubjectAgreeWithTheirNoun) {
 // "cada"; "tylko wtedy, gdy" is "sólo cuando".
 TEST(FreedictBuild, PolishObjectsBeforeMoznaAndWordsOfTime) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Przypisy można dodawać tylko do plików PDF.", "Las notas al pie se pueden añadir "},
+    ExpectPolishTranslationsContain({{"Przypisy można dodawać tylko do plików PDF.", "Las anotaciones se pueden añadir "},
                                      {"Pliki można usunąć.", "Los archivos se pueden eliminar."},
                                      {"Plik można usunąć.", "El archivo se puede eliminar."},
                                      {"Wszystkie ustawienia można zmienić w oknie Preferencje.", " se puede cambiar "},
@@ -4364,7 +4364,7 @@ TEST(FreedictBuild, PolishZBeforeAnUndeclinedNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Wybierz Kopiuj z menu.", "Copiar del menú"},
                                      {"Kliknij plik prawym przyciskiem myszy i z menu wybierz Otwórz.", "del menú"},
-                                     {"Rozpakuj pliki z archiwum.", "del archivo"},
+                                     {"Rozpakuj pliki z archiwum.", "del archivador"},
                                      {"Połącz telefon z radiem.", "con la radio"}});
 }
 
@@ -10826,7 +10826,7 @@ TEST(FreedictBuild, EsSense7PlayerSongsAndKeyrings) {
 // and after a noun labelled by a name, which is no subject of its own.
 TEST(FreedictBuild, PlGram5AgreementWithTheSpanishNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Klucz służy do odszyfrowywania odebranych wiadomości.", "mensajes recogidos"},
+    ExpectPolishTranslationsContain({{"Klucz służy do odszyfrowywania odebranych wiadomości.", "mensajes recibidos"},
                                      {"Ustawienia użyte do wykonania zdjęcia są widoczne.", "configuración usada para"},
                                      {"Program Zegar jest zamknięty.", "Reloj está cerrada"},
                                      {"Gdy program Zegar jest otwarty, nie wyłączaj komputera.", "Reloj está abierta"},
@@ -11191,12 +11191,15 @@ TEST(FreedictBuild, PlSense7AgentAfterAnAdjectivalParticiple) {
 
 // A possessive between "po", "przed", "bez" or "do" and the noun of an
 // action names what the action is done to: the infinitive's clitic
-// ("después de guardarlo"); a going has no object, and keeps its noun.
+// ("después de guardarlo"), of the Spanish gender of the noun it stands for;
+// a going has no object, and keeps its noun.
 TEST(FreedictBuild, PlSense7PossessiveBeforeAnActionIsItsObject) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Edytuj dokument i po jego zapisaniu zamknij okno.", "después de guardarlo"},
                                      {"Zrób kopię bazy przed jej usunięciem.", "antes de eliminarla"},
                                      {"Możesz zaznaczyć plik bez jego otwierania.", "sin abrirlo"},
+                                     {"Wybierz klucz i przed jego usunięciem zrób kopię.", "antes de eliminarla"},
+                                     {"Wybierz komórki i po ich wypełnieniu zapisz arkusz.", "después de rellenarlas"},
                                      {"Po jego wyjściu zrobiło się cicho.", "su salida"}});
     ExpectPolishTranslationsLack({{"Zrób kopię bazy przed jej usunięciem.", "su "}});
 }
