@@ -11154,6 +11154,8 @@ TEST(FreedictBuild, PlSense7GenitiveObjectOfAnInfinitive) {
 TEST(FreedictBuild, PlSense7MissingFromItsPlace) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Drukarki nie ma na liście.", "La impresora no está en la lista"},
+                                     {"Skanera nie ma na liście podłączonych urządzeń.", "no está en la lista"},
+                                     {"W katalogu nie ma plików tekstowych.", "no hay archivos"},
                                      {"Plików nie ma tutaj.", "no están aquí"},
                                      {"Jana nie ma w domu.", "no está en casa"},
                                      {"Szukam pliku, którego nie ma w katalogu.", "que no está en la carpeta"},
