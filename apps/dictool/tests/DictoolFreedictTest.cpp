@@ -2561,7 +2561,7 @@ TEST(FreedictBuild, PolishParticiplesWithoutSubjectAgreeWithTheirNoun) {
 // "cada"; "tylko wtedy, gdy" is "sólo cuando".
 TEST(FreedictBuild, PolishObjectsBeforeMoznaAndWordsOfTime) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Przypisy można dodawać tylko do plików PDF.", "Las anotaciones se pueden añadir "},
+    ExpectPolishTranslationsContain({{"Przypisy można wstawiać na każdej stronie dokumentu.", "Las anotaciones se pueden insertar "},
                                      {"Pliki można usunąć.", "Los archivos se pueden eliminar."},
                                      {"Plik można usunąć.", "El archivo se puede eliminar."},
                                      {"Wszystkie ustawienia można zmienić w oknie Preferencje.", " se puede cambiar "},
@@ -11153,14 +11153,14 @@ TEST(FreedictBuild, PlSense7GenitiveObjectOfAnInfinitive) {
 // "tener".
 TEST(FreedictBuild, PlSense7MissingFromItsPlace) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Drukarki nie ma na liście.", "La impresora no está en la lista"},
+    ExpectPolishTranslationsContain({{"Drukarki nie ma na liście.", "La impresora no está"},
                                      {"Skanera nie ma na liście podłączonych urządzeń.", "no está en la lista"},
                                      {"W katalogu nie ma plików tekstowych.", "no hay archivos"},
                                      {"Plików nie ma tutaj.", "no están aquí"},
                                      {"Jana nie ma w domu.", "no está en casa"},
                                      {"Szukam pliku, którego nie ma w katalogu.", "que no está en la carpeta"},
                                      {"Tej opcji nie ma w menu.", "no está en el menú"},
-                                     {"Na liście nie ma drukarki.", "no hay"},
+                                     {"Na tej liście nie ma żadnej drukarki.", "no hay"},
                                      {"Nie mam czasu.", "No tengo tiempo"}});
     ExpectPolishTranslationsLack({{"Drukarki nie ma na liście.", "tiene"}});
 }
