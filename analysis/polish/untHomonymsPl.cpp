@@ -290,6 +290,17 @@ void TWypowiedzeniePl::ChooseSpanishNaMeaning(int i) {
         Lit("<dzielić><podzielić><rozdzielić><rozdzielać><rozbić><rozbijać><pociąć><ciąć><pokroić><kroić>"
             "<dzielenie><podzielenie><podział><rozdzielenie>",
             LangPolish);
+    // Two sizes joined by "na" are one by the other: "120 na 150 pikseli",
+    // "120 por 150 píxeles"; a score ("wygrali 3 na 2") is no size.
+    static const std::string sizes =
+        Lit("<wymiar><wymiary><rozmiar><rozdzielczość><format><piksel><metr><centymetr><milimetr><cal><cm><mm><px>"
+            "<pokój><ekran><obraz><zdjęcie><kartka><arkusz><okno><tabela><plansza><siatka>",
+            LangPolish);
+    if (WordInList(i, "<na><na1><na2>") && !WordPl(i).HasFeature(185) && HasFeature(i - 1, pl::FNumber) &&
+        HasFeature(i + 1, pl::FNumber) && AnyInClause(i, [&](int k) { return LemmaInList(k, sizes); })) {
+        WordPl(i).RestrictTranslations("por *91", false);
+        return;
+    }
     if (!WordIs(i, "na2") || WordPl(i).HasFeature(185) || !InNominalGroup(i + 1)) return;
     // A meal one goes or is invited to is the eating of it, "Idziemy na
     // obiad", "Vamos a comer"; what one eats or cooks for it names the

@@ -11205,3 +11205,13 @@ TEST(FreedictBuild, PlSense7PossessiveBeforeAnActionIsItsObject) {
                                      {"Po jego wyjściu zrobiło się cicho.", "su salida"}});
     ExpectPolishTranslationsLack({{"Zrób kopię bazy przed jej usunięciem.", "su "}});
 }
+
+// Two sizes joined by "na" are one by the other ("por"), on a screen, a
+// board or a room; a score is no size.
+TEST(FreedictBuild, PlSense7SizesOneByTheOther) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ekran ma rozdzielczość 1920 na 1080.", "1920 por 1080"},
+                                     {"Plansza ma 9 na 9 pól.", "9 por 9"},
+                                     {"Pokój ma 3 na 4 metry.", "3 por 4 metros"}});
+    ExpectPolishTranslationsLack({{"Wygrali 3 na 2.", "por"}});
+}
