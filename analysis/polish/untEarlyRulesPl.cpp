@@ -455,7 +455,21 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         }
         // "ponowne wczytanie" is doing it again: "volver a cargar".
         const bool again = WordInList(i - 1, againWords);
-        const int first = again ? i - 1 : i;
+        // "po jego zapisaniu": the possessive before the action names what
+        // it is done to, the infinitive's clitic ("después de guardarlo").
+        // A coming or going has no object ("po jego wyjściu": after he
+        // left), nor has a reflexive action ("po jej zalogowaniu się").
+        static const std::string possessives = Lit("<jego><jej><ich>", LangPolish);
+        static const std::string goings =
+            Lit("<wyjść><wychodzić><wejść><wchodzić><przyjść><przychodzić><odejść><odchodzić><zejść><przejść>"
+                "<zniknąć><pojawić><przybyć><zasnąć><obudzić><urodzić><wyjechać><przyjechać><zalogować>"
+                "<wylogować><wyjście><wejście><przyjście><odejście><zniknięcie><pojawienie><przybycie>",
+                LangPolish);
+        bool possessive = !again && WordInList(i - 1, possessives) && IsWordIndex(i - 2) &&
+                          ClassIs(i - 2, PosPreposition) && !WordIs(i + 1, Lit("się", LangPolish));
+        for (int r = 0; possessive && r < WordPl(i).Readings.Count(); ++r)
+            possessive = !IsWordInList(WordPl(i).Readings.Get(r).Lemma, goings, TCase::Exact, false);
+        const int first = again || possessive ? i - 1 : i;
         const auto preposition = std::find_if(timePrepositions.begin(), timePrepositions.end(),
                                               [&](const auto& row) { return WordIs(first - 1, row.first); });
         // A heading before a colon ("Ostrzeżenie: ...") names a thing, not
@@ -540,6 +554,31 @@ void TWypowiedzeniePl::ChooseSpanishVerbalNouns() {
         }
         if (preposition != timePrepositions.end()) WordPl(first - 1).FixedText = preposition->second;
         if (!forWhat.empty()) WordPl(first - 1).FixedText = forWhat;
+        if (possessive && preposition != timePrepositions.end()) {
+            TWypSlowoPl& owner = WordPl(i - 1);
+            // The clitic takes the Spanish gender of the thing the
+            // possessive stands for: the nearest noun before it in the
+            // sentence ("klucz … przed jego usunięciem", "antes de eliminarla").
+            const bool plural = WordIs(i - 1, "ich");
+            bool feminine = WordIs(i - 1, "jej");
+            // That noun agrees with the possessive: "jej" stands for a
+            // feminine one, "jego" for another, "ich" for a plural.
+            for (int k = i - 3; k >= 0; --k) {
+                TWypSlowoPl& noun = WordPl(k);
+                if (!ClassIs(k, PosNoun) || pl::CodeIn(noun.PosCode, 91, 99) ||
+                    EndsWithAnyOf(noun.Text, "nie,cie,niu,ciu,nia,cia", TCase::Exact))
+                    continue;
+                if (plural ? noun.SourceNumber == 1
+                           : noun.SourceNumber == 2 || noun.SourceGender < 0 ||
+                                 (noun.SourceGender == 3) != WordIs(i - 1, "jej"))
+                    continue;
+                feminine = noun.TargetGenderOfSenses() == 2;
+                break;
+            }
+            const std::string clitic = std::string(feminine ? "la" : "lo") + (plural ? "s" : "");
+            owner.OutputOn = 0;
+            w.FormSuffix = clitic + w.FormSuffix;
+        }
         if (again) WordPl(first).FixedText = "volver a";
         if (failedAction) {
             // The failing goes in front and opens the sentence.

@@ -38,6 +38,31 @@ bool IsIndeclinableNounAfterNoun(TWypowiedzeniePl& u, int i) {
                        [&](char letter) { return g.Cases.find(letter) != std::string::npos; });
 }
 
+// Group i is one capitalised noun right after a common noun ("menu
+// Ustawienia", "przycisk Opcje") that is also a noun used only in the plural, written as
+// its own lemma: a label naming the thing, not a genitive of another noun
+// ("ustawienie"). Its plural-only reading is taken.
+bool TakeLabelOfPluralNoun(TWypowiedzeniePl& u, int i) {
+    const TCustomWypGrupa& g = u.GroupOf(i);
+    if (g.First != i || g.Last != i || !u.IsWordIndex(i - 1) || !pl::IsNounCode(u.WordPl(i - 1).PosCode) ||
+        u.WordPl(i - 1).CapitalInitial || u.WordPl(i - 1).IsCapitalised() || u.HasFeature(i - 1, pl::FUnknownWord))
+        return false;
+    TWypSlowoPl& w = u.WordPl(i);
+    if (!w.CapitalInitial || w.SentenceStart) return false;
+    for (int r = 0; r < w.Readings.Count(); ++r) {
+        const TZnaczenie& reading = w.Readings.Get(r);
+        const TTransSlownikPodrekord* sub = reading.Entry.SubRecords.Get(0);
+        if (reading.IsFromUserDictionary() || reading.WordClass != PosNoun || sub == nullptr ||
+            GrammarCodeNumber(sub->Code, u.SourceLang) != NumberPluralOnly ||
+            PlLowerCase(reading.Lemma) != PlLowerCase(w.Text))
+            continue;
+        if (r > 0) w.SelectReading(r, false);
+        w.TakeReadingAgreement();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void TWypowiedzeniePl::ResolveGroupCase(int i) {
@@ -77,6 +102,10 @@ void TWypowiedzeniePl::ResolveGroupCasePl(int i) {
     const bool afterNieMa = FollowsNegatedExistential(i) || WordIs(p, "brak", true);
     if (WordIs(p, dzieki) && HasCommonChars(c, "3C")) {
         c = CommonChars(c, "3C");
+    } else if (TakeLabelOfPluralNoun(*this, i)) {
+        // "menu Ustawienia": the name of a menu, a window or a button,
+        // written as a noun that has only a plural, is that noun.
+        c = "A";
     } else if (InNominalGroup(s) && !LemmaInList(s, pl::PolishGroupPronouns()) &&
                !WordInList(s, reflexives) &&
                (!IsNominalGroupFirst(i) || !LemmaInList(p, relatives))) {

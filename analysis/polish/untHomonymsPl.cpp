@@ -290,6 +290,17 @@ void TWypowiedzeniePl::ChooseSpanishNaMeaning(int i) {
         Lit("<dzielić><podzielić><rozdzielić><rozdzielać><rozbić><rozbijać><pociąć><ciąć><pokroić><kroić>"
             "<dzielenie><podzielenie><podział><rozdzielenie>",
             LangPolish);
+    // Two sizes joined by "na" are one by the other: "120 na 150 pikseli",
+    // "120 por 150 píxeles"; a score ("wygrali 3 na 2") is no size.
+    static const std::string sizes =
+        Lit("<wymiar><wymiary><rozmiar><rozdzielczość><format><piksel><metr><centymetr><milimetr><cal><cm><mm><px>"
+            "<pokój><ekran><obraz><zdjęcie><kartka><arkusz><okno><tabela><plansza><siatka>",
+            LangPolish);
+    if (WordInList(i, "<na><na1><na2>") && !WordPl(i).HasFeature(185) && HasFeature(i - 1, pl::FNumber) &&
+        HasFeature(i + 1, pl::FNumber) && AnyInClause(i, [&](int k) { return LemmaInList(k, sizes); })) {
+        WordPl(i).RestrictTranslations("por *91", false);
+        return;
+    }
     if (!WordIs(i, "na2") || WordPl(i).HasFeature(185) || !InNominalGroup(i + 1)) return;
     // A meal one goes or is invited to is the eating of it, "Idziemy na
     // obiad", "Vamos a comer"; what one eats or cooks for it names the
@@ -530,9 +541,12 @@ void TWypowiedzeniePl::ChoosePrzezHomonym() {
         } else if (PosCodeIn(p, ParticipleCodesHigh) || adjectiveCode == "588" ||
                    adjectiveCode == std::string("588") + static_cast<char>(240) ||
                    (TargetLang == LangSpanish && ClassIs(p, PosAdjective) &&
-                    EndsWithAnyOf(WordPl(p).BaseTranslation(), "ado,ido", TCase::Exact))) {
+                    (EndsWithAnyOf(WordPl(p).BaseTranslation(), "ado,ido", TCase::Exact) ||
+                     EndsWithAnyOf(PlLowerCase(WordPl(p).Text),
+                                   Lit("any,ana,ane,ani,anych,ony,ona,one,eni,onych,ęty,ęta,ęte,ęci", LangPolish),
+                                   TCase::Exact)))) {
             // A participle the dictionary lists as an adjective ("używany",
-            // "usado") has its agent too.
+            // "usado"; "wymagany", "necesario") has its agent too.
             // The agent of a passive: "napisany przez Jana".
             key = "przez1";
         } else if (!HasFeature(GroupHeadIndex(i + 1), pl::FPerson) || PosCodeIn(p, FiniteVerbCodes()) ||

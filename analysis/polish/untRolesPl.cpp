@@ -204,7 +204,10 @@ bool TWypowiedzeniePl::IsGovernedObject(int i, int caseNo) {
     if (!InGroup(i)) return false;
     const TCustomWypGrupa& g = GroupOf(i);
     const int before = g.First - 1;
-    if (PosCodeIn(before, FiniteVerbCodes() | ParticipleCodesLow)) return VerbGovernsCase(before, caseNo);
+    // An infinitive governs the group right after it as its verb would:
+    // "Można używać klawiatury" (the keyboard, not keyboards).
+    if (PosCodeIn(before, FiniteVerbCodes() | ParticipleCodesLow) || IsInfinitive(before))
+        return VerbGovernsCase(before, caseNo);
     const int v = FindPredicate(i);
     if (v < 0 || g.Last + 1 != v) return false;
     if (caseNo == 2 && g.Subtype == 1) return false;
@@ -253,7 +256,12 @@ void TWypowiedzeniePl::AssignGroupRoles() {
                 if (v < 0) {
                     // With no finite verb ("Proszę podać sól") an accusative
                     // right after an infinitive is its object.
-                    if (PosCodeIs(i - 1, 1) && HasCommonChars(cases, "4D"))
+                    if (PosCodeIs(i - 1, 1) && cases == "ADX" && IsGovernedObject(i, 2)) {
+                        g.SetType(47);
+                        cases = "2";
+                        g.Number = 1;
+                        g.AddFeature(13);
+                    } else if (PosCodeIs(i - 1, 1) && HasCommonChars(cases, "4D"))
                         g.SetType(11);
                     else if (!cases.empty() && (cases[0] == '1' || cases[0] == 'A'))
                         g.SetType(3);

@@ -767,6 +767,43 @@ bool TWypowiedzeniePl::SpanishExistentialBe(int i) {
     return true;
 }
 
+void TWypowiedzeniePl::SpanishMissingFromItsPlace(int i, int first, int last) {
+    static const std::string placePrepositions =
+        Lit("<w><we><na><pod><przy><u><obok><nad><wśród><między><pomiędzy><wewnątrz><poza>", LangPolish);
+    static const std::string placeAdverbs = Lit("<tu><tutaj><tam><tam1><wszędzie><nigdzie><obok>", LangPolish);
+    if (!LemmaMatches(i, Lit("mieć", LangPolish)) || !PosCodeIn(i, FiniteVerbCodes()) || first < 0) return;
+    // The thing: a noun's genitive group before the negation, the clause's
+    // only group but the place.
+    int thing = -1;
+    for (int k = first; k < i - 1; ++k) {
+        if (!IsNominalGroupFirst(k)) continue;
+        if (GroupOf(k).IsPrepositional() || thing >= 0) return;
+        const int noun = LastNounOfGroup(k);
+        // A relative or "tego" standing for the thing is the thing too:
+        // "klawisze, których nie ma na klawiaturze".
+        const bool standsFor = WordInList(k, Lit("<których><którego><której><tego>", LangPolish), true);
+        if (!standsFor && (noun < 0 || ClassIs(noun, PosPronoun))) return;
+        if (!GroupCaseMeets(k, "2B", false)) return;
+        thing = k;
+        k = GroupOf(k).Last;
+    }
+    if (thing < 0) return;
+    bool place = false;
+    for (int k = first; k <= last; ++k)
+        if ((WordInList(k, placePrepositions, true, true) && InNominalGroup(k + 1)) || WordInList(k, placeAdverbs, true) ||
+            (k > i && WordPl(k).BaseTranslation().starts_with("en ")))
+            place = true;
+    if (!place) return;
+    ReplaceReadingEntry(i, Lit("być", LangPolish));
+    WordPl(i).RestrictTranslations("estar *8", true);
+    TCustomWypGrupa& g = GroupOf(thing);
+    const bool plural = g.Number == 2 || GroupCaseMeets(thing, "B", false);
+    g.Cases = plural ? "A" : "1";
+    g.Number = plural ? 2 : 1;
+    g.SetType(3);
+    if (InVerbalGroup(i)) GroupOf(i).PersonNumber = plural ? 6 : 3;
+}
+
 // "Lubię kawę" is said in Spanish of what is liked: "me gusta el café",
 // "me gustan los gatos", "me gusta leer". The one who likes it becomes the
 // clitic before the verb, "a" with a name ("Ania lubi koty", "a Ania le

@@ -333,6 +333,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishTheMoreTheMore();
     void SpanishMoreThanAnAmount();
     bool SpanishExistentialBe(int i);
+    // "Drukarki nie ma na liście": a thing named before "nie ma" and missing
+    // from a place is a known one that is not there, "La impresora no está
+    // en la lista"; the verb of the clause first..last is word i.
+    void SpanishMissingFromItsPlace(int i, int first, int last);
     void SpanishTopAndBottomOfAThing();
     void SpanishParticiplesAfterTheirNounAgree();
     void ParticipleAfterAPhraseAgrees(int p);

@@ -425,6 +425,31 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
         }
     }
 
+    // A program's name that never declines (code 300: "Zenity") keeps its
+    // name at the start of a sentence too, where the look-up would otherwise
+    // read it as a case form of a common word ("zenit").
+    if (!relaxed && SentenceStart != 0 && DetectCaseStyle(form) == CaseStyleCapitalised) {
+        TZnajdzOpcje o = plain;
+        bool undeclined = false;
+        {
+            TTransSlownik::TReadGuard guard(d.NamesView);
+            if (d.NamesView.Count() > 0 && FindUsable(d.NamesView, o, true)) {
+                const TTransSlownikPodrekord* sub = d.NamesView.EntryAt(o.Index).SubRecords.Get(0);
+                undeclined = sub != nullptr && sub->Code == "300";
+            }
+        }
+        if (undeclined) {
+            lookUpName(false);
+            if (Readings.Count() > 0) {
+                if (!noPreparation) {
+                    PrepareReadings();
+                    ResolveAgreement();
+                }
+                return true;
+            }
+        }
+    }
+
     // 1. The user dictionary.
     if (TZnaczenie* r = lookUpIn(d.UserView, true, true)) {
         CodesFromFirstSubRecord(*r, SourceLang, false);

@@ -242,13 +242,20 @@ void TWypowiedzeniePl::ImpersonalAndExistentialRules() {
             int first = -1;
             int last = -1;
             ClauseBounds(i, first, last);
+            bool existential = false;
+            // A genitive that is the attribute of the noun before it ("na
+            // liście dostępnych urządzeń") is no thing that is missing.
             for (int k = first; k >= 0 && k <= last; ++k)
-                if (k > i + 1 && InNominalGroup(k) && GroupCaseMeets(k, "2B", false)) {
+                if (k > i + 1 && InNominalGroup(k) && GroupCaseMeets(k, "2B", false) &&
+                    !(GroupOf(k).First - 1 > i + 1 && InNominalGroup(GroupOf(k).First - 1) &&
+                      pl::IsNounCode(WordPl(GroupOf(k).First - 1).PosCode))) {
                     ReplaceReadingEntry(i + 1, "ma2");
                     GroupOf(k).SetType(36);
                     if (InVerbalGroup(i + 1)) GroupOf(i + 1).PersonNumber = 3;
+                    existential = true;
                     break;
                 }
+            if (!existential) SpanishMissingFromItsPlace(i + 1, first, last);
             ++i;
             continue;
         }

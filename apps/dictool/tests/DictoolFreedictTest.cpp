@@ -2561,7 +2561,7 @@ TEST(FreedictBuild, PolishParticiplesWithoutSubjectAgreeWithTheirNoun) {
 // "cada"; "tylko wtedy, gdy" is "sólo cuando".
 TEST(FreedictBuild, PolishObjectsBeforeMoznaAndWordsOfTime) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Przypisy można dodawać tylko do plików PDF.", "Las notas al pie se pueden añadir "},
+    ExpectPolishTranslationsContain({{"Przypisy można wstawiać na każdej stronie dokumentu.", "Las anotaciones se pueden insertar "},
                                      {"Pliki można usunąć.", "Los archivos se pueden eliminar."},
                                      {"Plik można usunąć.", "El archivo se puede eliminar."},
                                      {"Wszystkie ustawienia można zmienić w oknie Preferencje.", " se puede cambiar "},
@@ -4364,7 +4364,7 @@ TEST(FreedictBuild, PolishZBeforeAnUndeclinedNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain({{"Wybierz Kopiuj z menu.", "Copiar del menú"},
                                      {"Kliknij plik prawym przyciskiem myszy i z menu wybierz Otwórz.", "del menú"},
-                                     {"Rozpakuj pliki z archiwum.", "del archivo"},
+                                     {"Rozpakuj pliki z archiwum.", "del archivador"},
                                      {"Połącz telefon z radiem.", "con la radio"}});
 }
 
@@ -10826,7 +10826,7 @@ TEST(FreedictBuild, EsSense7PlayerSongsAndKeyrings) {
 // and after a noun labelled by a name, which is no subject of its own.
 TEST(FreedictBuild, PlGram5AgreementWithTheSpanishNoun) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Klucz służy do odszyfrowywania odebranych wiadomości.", "mensajes recogidos"},
+    ExpectPolishTranslationsContain({{"Klucz służy do odszyfrowywania odebranych wiadomości.", "mensajes recibidos"},
                                      {"Ustawienia użyte do wykonania zdjęcia są widoczne.", "configuración usada para"},
                                      {"Program Zegar jest zamknięty.", "Reloj está cerrada"},
                                      {"Gdy program Zegar jest otwarty, nie wyłączaj komputera.", "Reloj está abierta"},
@@ -11401,4 +11401,126 @@ TEST(FreedictBuild, PlVocab19RightAfterAndHomeAndMoney) {
                                      {"Mam debet na koncie.", "un descubierto"},
                                      {"Dostałem ponaglenie z banku.", "recordatorio de pago"},
                                      {"Mój sąsiad to złota rączka.", "manitas"}});
+// Polish senses, round 7: help names a compressed archive "archivador" (a
+// terse message keeps "archivo"); a note a PDF viewer adds is an annotation,
+// one at the foot of a page a footnote; a message or a file is received, a
+// child picked up; what a program remembers is its "historial"; law studied
+// is "Derecho"; the battery of a phone is a "batería", the ones a remote
+// takes "pilas"; a pointer changes its shape; a glossary; "jeśli potrzeba"
+// is "si es necesario"; the tiles of a game's board are pieces, and a game
+// stopped is a "partida".
+TEST(FreedictBuild, PlSense7SensesOfTheirCompany) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Utwórz nowe archiwum w katalogu domowym. Archiwum będzie zaszyfrowane hasłem.", "nuevo archivador"},
+         {"Nie można otworzyć archiwum.", "archivo"},
+         {"Usuń przypis dodany przez kolegę w pliku PDF.", "anotación"},
+         {"Przypis na dole strony wyjaśnia to słowo.", "nota al pie"},
+         {"Odebrałem wiadomość od szefa.", "Recibí el mensaje"},
+         {"Odebrałem dziecko ze szkoły.", "Recogí"},
+         {"Przeglądarka zapisuje historię odwiedzanych stron.", "el historial"},
+         {"Historia Polski jest długa.", "La historia de Polonia"},
+         {"Moja siostra studiuje prawo na uniwersytecie.", "estudia Derecho"},
+         {"Prawo zabrania palenia w pociągach.", "La ley"},
+         {"Bateria w telefonie szybko się rozładowuje.", "La batería"},
+         {"Kup baterie do pilota.", "pilas"},
+         {"Wskaźnik myszy zmienia kształt nad odnośnikiem.", "la forma"},
+         {"Ten termin jest wyjaśniony w słowniczku.", "glosario"},
+         {"Jeśli potrzeba, zmień hasło.", "Si es necesario"},
+         {"Przesuń kafelek na planszy w lewo.", "la pieza"},
+         {"Aby zatrzymać grę, naciśnij P.", "la partida"}});
+    ExpectPolishTranslationsLack({{"Nie można otworzyć archiwum.", "archivador"},
+                                  {"Kafelki w łazience są białe.", "piezas"}});
+}
+
+// A program's name that never declines keeps its name at the start of a
+// sentence as well as inside one; a capitalised common word opening a
+// sentence stays the word.
+TEST(FreedictBuild, PlSense7ProgramNameOpeningASentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zenity działa także w terminalu.", "Zenity también funciona"},
+                                     {"Zenity ma wiele opcji.", "Zenity tiene"},
+                                     {"Wilk zjadł owcę.", "El lobo"}});
+    ExpectPolishTranslationsLack({{"Zenity ma wiele opcji.", "cenit"}});
+}
+
+// An infinitive governs the genitive of its object as its finite verb does:
+// the mouse and the keyboard one uses are one each, not a plural accusative.
+TEST(FreedictBuild, PlSense7GenitiveObjectOfAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Można używać klawiatury zamiast myszy.", "usar el teclado"},
+                                     {"Wolę używać myszy.", "usar el ratón"},
+                                     {"Zamiast tego używać klawiatury.", "usar el teclado"},
+                                     {"Możesz szukać plików w katalogu.", "buscar"}});
+    ExpectPolishTranslationsLack({{"Można używać klawiatury zamiast myszy.", "teclados"},
+                                  {"Wolę używać myszy.", "ratones"}});
+}
+
+// A thing named before "nie ma" and missing from a place is a known thing
+// that is not there: "estar", agreeing with the thing; after "nie ma" the
+// thing is new to the reader: "no hay"; a pronoun that has something keeps
+// "tener".
+TEST(FreedictBuild, PlSense7MissingFromItsPlace) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Drukarki nie ma na liście.", "La impresora no está"},
+                                     {"Skanera nie ma na liście podłączonych urządzeń.", "no está en la lista"},
+                                     {"W katalogu nie ma plików tekstowych.", "no hay archivos"},
+                                     {"Plików nie ma tutaj.", "no están aquí"},
+                                     {"Jana nie ma w domu.", "no está en casa"},
+                                     {"Szukam pliku, którego nie ma w katalogu.", "que no está en la carpeta"},
+                                     {"Tej opcji nie ma w menu.", "no está en el menú"},
+                                     {"Na tej liście nie ma żadnej drukarki.", "no hay"},
+                                     {"Nie mam czasu.", "No tengo tiempo"}});
+    ExpectPolishTranslationsLack({{"Drukarki nie ma na liście.", "tiene"}});
+}
+
+// A menu, a tab, a window or a button named after a noun used only in the
+// plural is that noun, said as Spanish names it ("Configuración"); the
+// genitive of a noun after another stays the attribute. What happens "w
+// danej chwili" happens at a given moment.
+TEST(FreedictBuild, PlSense7LabelsAndGivenMoments) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Otwórz menu Ustawienia i wybierz motyw.", "el menú Configuración"},
+                                     {"W oknie Ustawienia zaznacz pole wyboru.", "la ventana Configuración"},
+                                     {"Kliknij przycisk Ustawienia.", "el botón Configuración"},
+                                     {"Zmień ustawienia menu.", "la configuración del menú"},
+                                     {"W danej chwili działa tylko jeden proces.", "En un momento dado"}});
+    ExpectPolishTranslationsLack({{"Otwórz menu Ustawienia i wybierz motyw.", "Configuraciones"},
+                                  {"W danej chwili działa tylko jeden proces.", "dado momento"}});
+}
+
+// "przez" after a participle that the dictionary lists as an adjective
+// ("wymagany": necesario) names the agent, "por", as after any participle;
+// through a window or across a bridge it stays a way through.
+TEST(FreedictBuild, PlSense7AgentAfterAnAdjectivalParticiple) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Te biblioteki są wymagane przez instalator.", "por el instalador"},
+                                     {"Książka napisana przez Jana leży na stole.", "escrito por Juan"},
+                                     {"Patrzę przez okno.", "a través de la ventana"}});
+    ExpectPolishTranslationsLack({{"Te biblioteki są wymagane przez instalator.", "a través"}});
+}
+
+// A possessive between "po", "przed", "bez" or "do" and the noun of an
+// action names what the action is done to: the infinitive's clitic
+// ("después de guardarlo"), of the Spanish gender of the noun it stands for;
+// a going has no object, and keeps its noun.
+TEST(FreedictBuild, PlSense7PossessiveBeforeAnActionIsItsObject) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Edytuj dokument i po jego zapisaniu zamknij okno.", "después de guardarlo"},
+                                     {"Zrób kopię bazy przed jej usunięciem.", "antes de eliminarla"},
+                                     {"Możesz zaznaczyć plik bez jego otwierania.", "sin abrirlo"},
+                                     {"Wybierz klucz i przed jego usunięciem zrób kopię.", "antes de eliminarla"},
+                                     {"Wybierz komórki i po ich wypełnieniu zapisz arkusz.", "después de rellenarlas"},
+                                     {"Po jego wyjściu zrobiło się cicho.", "su salida"}});
+    ExpectPolishTranslationsLack({{"Zrób kopię bazy przed jej usunięciem.", "su "}});
+}
+
+// Two sizes joined by "na" are one by the other ("por"), on a screen, a
+// board or a room; a score is no size.
+TEST(FreedictBuild, PlSense7SizesOneByTheOther) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ekran ma rozdzielczość 1920 na 1080.", "1920 por 1080"},
+                                     {"Plansza ma 9 na 9 pól.", "9 por 9"},
+                                     {"Pokój ma 3 na 4 metry.", "3 por 4 metros"}});
+    ExpectPolishTranslationsLack({{"Wygrali 3 na 2.", "por"}});
 }
