@@ -39,7 +39,8 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
         LangSpanish);
     static const std::string times =
         Lit("<cuando><hasta que><antes de que><en cuanto><tan pronto como><una vez que><después de que>"
-            "<la primera vez que><la próxima vez que><la siguiente vez que><cada vez que>",
+            "<la primera vez que><la próxima vez que><la siguiente vez que><cada vez que><a menos que>"
+            "<a no ser que><salvo que>",
             LangSpanish);
     for (int i = 0; i < words_.WordCount(); ++i) {
         // The past subjunctive ("me pidió que terminara") is wished and
@@ -112,6 +113,13 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
                 Word(g.First).TargetTense = 3;
                 continue;
             }
+            // "a menos que" of a state or of what is going on holds now
+            // ("a menos que tenga una etiqueta": chyba że ma etykietę; "a
+            // menos que esté convirtiendo": chyba że konwertujesz).
+            if (WordInList(c, ES_LIT("<a menos que><a no ser que><salvo que>"), true) &&
+                (LemmaInList(g.First, ES_LIT("<ser><estar><tener><haber><poder><saber><querer><existir>")) ||
+                 PosCodeIs(g.Last, 180)))
+                continue;
             verb.TargetTense = 3;
             if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
         } else if (WordIs(c, "que3") && GroupTypeIs(c, 11) && g.PersonNumber == 2 && g.Negation <= 0 &&
@@ -119,7 +127,17 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
                                         "<ver><mirar><leer><conocer><saber><gustar><esperar><poder><deber><ser><estar><haber>")) {
             // What the reader will choose or do to a thing is one act to
             // come: "la carpeta que elija", katalog, który wybierzesz.
-            verb.TargetTense = 3;
+            // One already done is past ("los archivos que haya creado":
+            // pliki, które utworzyłeś).
+            // One going on is present ("el disco que esté analizando": dysk,
+            // który analizujesz).
+            const bool done = g.First != g.Last && LemmaMatches(g.First, "haber") &&
+                              PosCodeIn(g.Last, es::AdjectivalCodes());
+            if (g.First != g.Last && LemmaMatches(g.First, "estar") && PosCodeIs(g.Last, 180)) {
+                verb.TargetTense = 1;
+                continue;
+            }
+            verb.TargetTense = done ? 2 : 3;
             if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
         }
     }

@@ -449,7 +449,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // pierwszym razem, gdy otworzysz).
     const auto opensWhen = [&](int k) {
         return WordInList(k, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><hasta que><antes de que>"
-                                    "<después de que><en caso de que><mientras que><cada vez que><siempre que>"
+                                    "<después de que><en caso de que><mientras que><cada vez que><siempre que><a menos que>"
+                                    "<a no ser que><salvo que>"
                                     "<la primera vez que><la próxima vez que><la siguiente vez que>"
                                     "<la última vez que>"),
                           true) ||
@@ -471,10 +472,14 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // one that opens with a condition or a time whose verb has no subject
     // ("Si tiene problemas…", "Cuando crea una clave…"), unless it or the
     // sentence before names a person the verb could be about.
+    // "ellos" or "ellas" after "de", "en" or "entre" mostly takes up things
+    // ("una de ellas", "en cada uno de ellos"), no one the verb is about.
     bool person = false;
     for (int j = 0; j < n && !person; ++j)
         person = HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
-                 WordInList(j, ES_LIT("<él><ella><ellos><ellas>"), true);
+                 WordInList(j, ES_LIT("<él><ella>"), true) ||
+                 (WordInList(j, "<ellos><ellas>", true) &&
+                  !WordInList(j - 1, "<de><de1><de2><de3><de4><de5><de6><de7><en><entre>", true));
     namesPerson_ = person;
     const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
     if (!reader && previous != nullptr && previous->readerAddressed_) reader = true;
@@ -626,6 +631,22 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             if (!PosCodeIs(inf, 80) ||
                 LemmaInList(inf, "<ser><estar><haber><funcionar><fallar><aparecer><desaparecer><existir><tardar>"
                                  "<durar><abrirse><cerrarse><mostrarse><iniciarse><ocurrir><suceder><bastar>"))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
+    // A wish with no subject of its own in a text spoken to the reader is
+    // the reader's, since a thing wants nothing ("pero quiere seguir
+    // usándola": ale chcesz nadal jej używać; "confirmar que quiere que
+    // sea así": potwierdzić, że chcesz).
+    if (reader && !person && (previous == nullptr || !previous->namesPerson_ || previous->readerAddressed_) &&
+        words_.TrailingText.find('?') == std::string::npos)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || GroupOf(v).VerbForm == 10 ||
+                !WordInList(v, ES_LIT("<quiere><quiera><desea><desee><prefiere><prefiera>"), true) ||
+                WordInList(v - 1, "<se><le><les><me><te><nos><os>", true) || subjectInClause(v))
                 continue;
             Word(v).SourcePerson = 2;
             Word(v).FeatureSetA = TCodeSet();
@@ -820,10 +841,29 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     if (condition >= 0) {
         int j = GroupOf(condition).Last + 1;
         while (IsWordIndex(j) && !WordInList(j, "<,><.><;><:>", true)) ++j;
-        const int m = IsWordIndex(j) && WordIs(j, ",")
-                          ? SkipListWords(SkipAdverbs(j + 1, TSearchDirection::Forward), es::NoAndClitics,
-                                          TSearchDirection::Forward)
-                          : -1;
+        int m = IsWordIndex(j) && WordIs(j, ",")
+                    ? SkipListWords(SkipAdverbs(j + 1, TSearchDirection::Forward), es::NoAndClitics,
+                                    TSearchDirection::Forward)
+                    : -1;
+        // With no comma, a modal after what the condition names opens the
+        // main clause ("Si tiene un proyecto grande puede dividirlo"), and
+        // Polish sets the comma there (Jeśli masz duży projekt, możesz).
+        for (int k = GroupOf(condition).Last + 1; m < 0 && k < j; ++k) {
+            if (WordInList(k, "<que><que1><que2><que3><que4><y><e><o><u><si><cuando><donde><pero>", true)) break;
+            if (InVerbalGroup(k) && PosCodeIn(k, es::FiniteVerbCodes())) {
+                if (IsVerbalGroupFirst(k) && LemmaInList(k, "<poder><deber><necesitar>") &&
+                    (PosCodeIs(GroupOf(k).Last, 80) ||
+                     PosCodeIs(SkipClitics(GroupOf(k).Last + 1, TSearchDirection::Forward), 80))) {
+                    m = k;
+                    int start = k;
+                    while (start - 1 > GroupOf(condition).Last && WordInList(start - 1, es::NoAndClitics, true))
+                        --start;
+                    while (start < k && !Word(start).OutputOn) ++start;
+                    Word(start).AddBeforeText(",");
+                }
+                break;
+            }
+        }
         // Where a thing "may be" is the thing's ("Si no ve el archivo, puede
         // que esté en la papelera": być może jest w koszu).
         const bool maybeThere = WordIs(m - 1, "puede que", true) && LemmaInList(GroupOf(m).Last, "<ser><estar>");
@@ -1104,7 +1144,21 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     if (IsWordIndex(before) && !InVerbalGroup(before) && Word(before).Text.size() > 4 &&
         Word(before).Text.ends_with(" que"))
         return false;
-    const bool sentenceStart = !IsWordIndex(before) && !accentAdded;
+    // An opening adverb set off by a comma ("Alternativamente, mantenga
+    // pulsada…", "De todos modos, cierre…") leaves the verb where a
+    // sentence opens; words of doubt want the subjunctive of a statement
+    // ("Quizá, sea…"). So does a conjunction that opens the utterance, as
+    // an afterthought in brackets does ("(o pulse Ctrl+S)").
+    bool adverbOpening = WordInList(before, "<y><e><o><u>", true) && before == 0;
+    if (before > 0 && WordIs(before, ",")) {
+        adverbOpening = true;
+        for (int k = 0; k < before && adverbOpening; ++k)
+            adverbOpening = ClassIs(k, PosAdverb) && !InGroup(k) &&
+                            !WordInList(k, ES_LIT("<quizá><quizás><tal vez><acaso><posiblemente><probablemente>"
+                                                  "<ojalá><a lo mejor><así><como><cómo><cuando><donde><no>"),
+                                        true);
+    }
+    const bool sentenceStart = (!IsWordIndex(before) || adverbOpening) && !accentAdded;
     bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)
         if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) otherReading = true;
@@ -1119,7 +1173,14 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // The main clause after an opening condition or time ("Si no lo ha
     // hecho, abra el menú"; "Cuando termine, cierre la ventana") gives the
     // instruction.
-    const int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    // An opening adverb set off by a comma may stand before the condition
+    // ("Por ejemplo, si elige…, escriba").
+    int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    for (int k = opener; k < before && k <= opener + 3 && ClassIs(k, PosAdverb) && !InGroup(k); ++k)
+        if (WordIs(k + 1, ",")) {
+            opener = SkipListWords(k + 2, es::NoAndClitics, TSearchDirection::Forward);
+            break;
+        }
     bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
                                 WordInList(opener, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><antes de>"
                                                           "<después de><al><tras><si quiere><si desea><si necesita>"),
@@ -1408,6 +1469,18 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             }
             return;
         }
+    }
+    // "Si tiene un proyecto grande puede dividirlo": with no comma after a
+    // condition, the group between its verb and the main verb is what the
+    // condition's verb acts on, not the main verb's subject. A thing that
+    // ends, begins or changes may do so by itself.
+    if (v >= 0 && u >= 0 && left == GroupOf(u).Last && !copula(u) &&
+        WordInList(SkipListWords(u - 1, es::NoAndClitics, TSearchDirection::Backward), "<si><cuando>", true) &&
+        TakesObjectHere(a, GroupOf(u).Last) &&
+        !LemmaInList(GroupOf(u).Last, "<terminar><acabar><empezar><comenzar><cambiar><finalizar><continuar>"
+                                      "<seguir><aumentar><bajar><subir><mejorar><cerrar><abrir>")) {
+        setType(a, 11);
+        return;
     }
     if (v >= 0) {
         // 3. A verb after the group.

@@ -11091,3 +11091,47 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
                                      {"Dzieci zeszły na dół.", "bajaron"},
                                      {"Anna zeszła do kuchni.", "bajó"}});
 }
+
+// A command given in the polite subjunctive after an opening adverb set off
+// by a comma, after "o" that opens a bracketed afterthought, after a place
+// named with its label and "y", or after an opening "Por ejemplo" and a
+// condition, is a command (przytrzymaj, naciśnij, zaznacz, wpisz).
+TEST(FreedictBuild, EsPerson2CommandsAfterOpeners) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Como alternativa, mantenga pulsada la tecla Mayús y mueva el ratón.", "przytrzymaj klawisz Shift i przesuń"},
+         {"De todos modos, cierre la ventana antes de salir.", "zamknij okno"},
+         {"Guarde el documento (o pulse Ctrl+S).", "(lub naciśnij klawisze"},
+         {"Vaya a la pestaña General y en la sección Fuentes marque la casilla Negrita.", "zaznacz pole"},
+         {"Por ejemplo, si elige el idioma inglés, escriba la palabra y pulse la tecla Tab.", "wpisz słowo i naciśnij"}});
+}
+
+// The reader's person where help text leaves it unsaid: a wish with no
+// subject is the reader's (chcesz), also after "pero" and in "quiere que";
+// a condition with no comma before its main clause acts on what it names,
+// and the modal of the main clause is the reader's, with the Polish comma;
+// "ellas" after "de" is a thing, no person; "a menos que" of a deed to come
+// is the reader's future (chyba że wybierzesz), of a state the present.
+TEST(FreedictBuild, EsPerson2ReaderInConditionsAndWishes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si la nota ha caducado, pero quiere seguir usándola, puede cambiar la fecha.", "ale chcesz"},
+         {"Si no lo ha guardado, necesitará confirmar que quiere que sea así.", "że chcesz"},
+         {"Si tiene un proyecto grande con muchos archivos puede dividirlo.", "Jeśli masz duży projekt z wieloma plikami, możesz"},
+         {"Si conecta un escáner de red deberá reiniciar el programa.", "Jeśli połączysz skaner sieciowy, należy"},
+         {"Cuando tiene varias cuentas, una de ellas es la principal.", "Kiedy masz kilka kont"},
+         {"El programa usará la cuenta principal, a menos que elija otra.", "chyba że wybierzesz"},
+         {"El comando no funciona, a menos que tenga una etiqueta.", "chyba że ma etykietę"},
+         {"Juan dice que quiere comer.", "chce"}});
+}
+
+// The reader's verb in a relative clause: one already done is past (które
+// zapisałeś), one going on is present (który analizujesz), one to come
+// stays the future (który wybierzesz).
+TEST(FreedictBuild, EsPerson2TenseOfTheReadersRelative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Los documentos que haya guardado aparecerán en la lista.", "które zapisałeś"},
+         {"La velocidad depende del disco que esté analizando.", "który analizujesz"},
+         {"Abra la carpeta que elija.", "który wybierzesz"}});
+}
