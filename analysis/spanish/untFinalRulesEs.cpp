@@ -78,6 +78,29 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
             continue;
         }
         if (past && !purpose && !wish) continue;
+        // "Es importante que guarde los cambios": a phrase of what matters
+        // or is advised that ends in "aby" joins the person's ending and the
+        // past form as "aby" alone does (ważne, abyś zapisał zmiany); with
+        // no subject and no one named it is the reader's.
+        const std::string phrase = PosCodeIn(c, TCodeSet{212, 250}) && Word(c).Text.find(' ') != std::string::npos &&
+                                           Word(c).FixedText.empty() && Word(c).OutputOn
+                                       ? Word(c).BaseTranslation(false)
+                                       : std::string();
+        if (!past && !purpose && !wish && phrase.size() > 4 && phrase.ends_with(" aby")) {
+            int from, to;
+            ClauseStretch(i, from, to);
+            bool subject = false;
+            for (int j = c + 1; j <= to && !subject; ++j) subject = InNominalGroup(j) && GroupOf(j).IsSubjectLike();
+            int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
+            if (person == 3 && !subject && !namesPerson_) person = 2;
+            static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
+            Word(c).FixedText = phrase.substr(0, phrase.size() - 4) + Lit((std::string(", aby") + endings[person]).c_str(), LangPolish);
+            verb.TargetTense = 2;
+            verb.TargetPerson = person <= 3 ? 3 : 6;
+            g.PersonNumber = person;
+            if (g.Negation <= 0 && !verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
+            continue;
+        }
         if (purpose || wish) {
             int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
             // "Me pidió que terminara": the one asked does it, and the
@@ -860,10 +883,13 @@ void TWypowiedzenieEs::ApplyFinalRules() {
     // A phrase that ends in the Polish conjunction ("asegúrese de que":
     // upewnij się że) takes the comma before it as the conjunction alone
     // does: upewnij się, że.
+    // So does one read as an adverb ("es posible que": możliwe, że; "es
+    // importante que": ważne, aby; "sobre cómo": o tym, jak).
     if (TargetLang == LangPolish)
         for (int i = 0; i < words_.WordCount(); ++i) {
             TCustomWypSlowo& w = Word(i);
-            if (w.PosCode != 212 || !w.OutputOn || !w.FixedText.empty() || w.Text.find(' ') == std::string::npos)
+            if ((w.PosCode != 212 && w.PosCode != 250) || !w.OutputOn || !w.FixedText.empty() ||
+                w.Text.find(' ') == std::string::npos)
                 continue;
             const std::string base = w.BaseTranslation(false);
             // Conjunctions of two words stay whole: "chyba że", "mimo że".
@@ -872,11 +898,47 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                                                  LangPolish);
             if (IsWordInList(std::string_view(base).substr(0, base.find(' ')), whole, TCase::Ignore, false)) continue;
             static const std::string ze = PL_LIT(" że");
-            for (const std::string_view tail : {std::string_view(ze), std::string_view(" czy")})
+            static const std::string zeby = PL_LIT(" żeby");
+            const bool pointing = base.ends_with(" tym jak") || base.ends_with(" tego jak");
+            std::vector<std::string_view> tails = {ze, " czy", " aby", zeby};
+            if (pointing) tails.push_back(" jak");
+            for (const std::string_view tail : tails)
                 if (base.size() > tail.size() + 1 && base.ends_with(tail) && base[base.size() - tail.size() - 1] != ',') {
                     w.FixedText = base.substr(0, base.size() - tail.size()) + "," + std::string(tail);
                     break;
                 }
+        }
+    // What is done, said with "lo que" after its verb, is pointed at by
+    // "to": "Puede hacer lo que quiera", można zrobić to, co chcesz.
+    if (TargetLang == LangPolish)
+        for (int i = 1; i < words_.WordCount(); ++i)
+            if (WordIs(i, "lo que", true) && IsGroupSingle(i) && GroupTypeIs(i, 11) && Word(i).OutputOn &&
+                Word(i).BeforeText.empty() && (IsVerbalGroupFirst(i - 1) || InVerbalGroup(i - 1)) &&
+                GroupOf(i - 1).Last == i - 1 && Word(i - 1).OutputOn &&
+                Word(i - 1).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) >= 0 &&
+                !LemmaInList(i - 1, ES_LIT("<saber><preguntar><ver><comprobar><decidir><elegir><entender><explicar>"
+                                           "<mostrar><indicar><imaginar><recordar><averiguar>")))
+                Word(i).AddBeforeText(PL_LIT("to,"));
+    // An indirect question after a preposition is pointed at by "to" in
+    // the case the preposition takes: "depende de cómo se guarde", zależy
+    // od tego, jak; "dependiendo de cuánto tiempo", w zależności od tego,
+    // ile czasu.
+    if (TargetLang == LangPolish)
+        for (int i = 1; i < words_.WordCount(); ++i) {
+            if (!WordInList(i, ES_LIT("<cómo><cuánto><cuánta><cuántos><cuántas><dónde><cuándo><quién><quiénes>"
+                                      "<cuál><cuáles>"),
+                            true) ||
+                !Word(i - 1).OutputOn || !Word(i).BeforeText.empty())
+                continue;
+            const std::string before = Word(i - 1).BaseTranslation(false);
+            const std::string last = before.substr(before.rfind(' ') == std::string::npos ? 0 : before.rfind(' ') + 1);
+            if (!ClassIs(i - 1, PosPreposition) && !PosCodeIn(i - 1, es::PrepositionCodes()) &&
+                !WordInList(i - 1, ES_LIT("<dependiendo de><según><en función de>"), true))
+                continue;
+            if (IsWordInList(last, PL_LIT("<od><do><z><bez><według><dla><u><oprócz><spośród>"), TCase::Exact, false))
+                Word(i).AddBeforeText(PL_LIT("tego,"));
+            else if (IsWordInList(last, PL_LIT("<o><na><w><po><przy><nad><pod><przed><za>"), TCase::Exact, false))
+                Word(i).AddBeforeText(PL_LIT("tym,"));
         }
     // An indirect question after the verb that asks it ("Compruebe cómo
     // funciona", "Indica cuántas filas habrá") is a Polish subordinate

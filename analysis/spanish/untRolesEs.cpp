@@ -583,19 +583,22 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             GroupOf(v).PersonCodes = TCodeSet();
         }
     // Opening a sentence that names no one, a need to do something is the
-    // reader's too ("Necesitará usar la lógica": będziesz musiał użyć).
-    if (!person && (previous == nullptr || !previous->namesPerson_))
-        for (int v = 0; v < 1 && v < n; ++v) {
-            const int inf = SkipClitics(GroupOf(v).Last + 1, TSearchDirection::Forward);
-            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !LemmaMatches(v, "necesitar") ||
-                !es::CodeIn(Word(v).PosCode, 81, 179) || GroupOf(v).VerbForm == 10 || !PosCodeIs(inf, 80) ||
-                inf != GroupOf(v).Last + 1 || LemmaInList(inf, "<ser><estar>") || subjectInClause(v))
-                continue;
+    // reader's too ("Necesitará usar la lógica": będziesz musiał użyć),
+    // also after an opening adverb and "no" ("Normalmente no necesita
+    // cambiarla": zwykle nie musisz).
+    if (!person && (previous == nullptr || !previous->namesPerson_)) {
+        const int v =
+            SkipListWords(SkipAdverbs(0, TSearchDirection::Forward), es::NoAndClitics, TSearchDirection::Forward);
+        const int inf = IsVerbalGroupFirst(v) ? SkipClitics(GroupOf(v).Last + 1, TSearchDirection::Forward) : -1;
+        if (IsVerbalGroupFirst(v) && GroupOf(v).PersonNumber == 3 && LemmaMatches(v, "necesitar") &&
+            es::CodeIn(Word(v).PosCode, 81, 179) && GroupOf(v).VerbForm != 10 && PosCodeIs(inf, 80) &&
+            inf == GroupOf(v).Last + 1 && !LemmaInList(inf, "<ser><estar>") && !subjectInClause(v)) {
             Word(v).SourcePerson = 2;
             Word(v).FeatureSetA = TCodeSet();
             GroupOf(v).PersonNumber = 2;
             GroupOf(v).PersonCodes = TCodeSet();
         }
+    }
     // "usted" as the subject of a clause of time or condition in a text
     // spoken to the reader is that reader, whom help text addresses as
     // "ty": it goes unsaid and its verb is the reader's ("Cuando usted
@@ -646,8 +649,13 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         for (int v = 0; v < n; ++v) {
             if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || GroupOf(v).VerbForm == 10 ||
                 !WordInList(v, ES_LIT("<quiere><quiera><desea><desee><prefiere><prefiera>"), true) ||
-                WordInList(v - 1, "<se><le><les><me><te><nos><os>", true) || subjectInClause(v))
+                WordInList(v - 1, "<se><le><les><me><te><nos><os>", true))
                 continue;
+            // "lo que quiera" is what is wanted, no one who wants ("Puede
+            // hacer lo que quiera": to, co chcesz).
+            const bool what = WordIs(v - 1, "lo que", true) && IsGroupSingle(v - 1);
+            if (what) GroupOf(v - 1).SetType(11);
+            if (subjectInClause(v)) continue;
             Word(v).SourcePerson = 2;
             Word(v).FeatureSetA = TCodeSet();
             GroupOf(v).PersonNumber = 2;
@@ -1197,7 +1205,8 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
         afterPlace = !(t == "que" || (t.size() > 4 && t.ends_with(" que")) || t.find(" que ") != std::string::npos) &&
                      !WordInList(k, ES_LIT("<quizá><quizás><tal vez><acaso><posiblemente><probablemente><ojalá>"
                                            "<a lo mejor><cuanto><cuanto más><cuanto menos><como><cómo><según>"
-                                           "<donde><dónde><cuando><mientras><aunque><si>"),
+                                           "<donde><dónde><cuando><cuándo><mientras><aunque><si><cuánto><cuánta>"
+                                           "<cuántos><cuántas><qué><cuál><cuáles><quién><quiénes>"),
                                  true);
     }
     // So does an opening place set off by a comma ("En la ventana de la
@@ -1390,6 +1399,13 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
     // What "si quiere", read as one phrase, wants is its object: "Si quiere
     // una copia", jeśli chcesz kopię.
     if (WordInList(first - 1, "<si quiere><si quieres><si desea><si deseas><si prefiere><si necesita>", true)) {
+        setType(a, 11);
+        return;
+    }
+    // "Puede hacer lo que quiera": what follows a verb that takes an object
+    // is that object; the clause it opens has its own verb.
+    if (first == last && WordIs(a, "lo que", true) && InVerbalGroup(first - 1) && GroupOf(first - 1).Last == first - 1 &&
+        Word(first - 1).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) >= 0 && !copula(first - 1)) {
         setType(a, 11);
         return;
     }

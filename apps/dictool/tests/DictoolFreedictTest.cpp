@@ -1793,7 +1793,7 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Puede abrir las imágenes desde el menú.", "z menu"},
         {"Vive aquí desde 2010.", "od 2010"},
         {"Hay un artículo sobre la guerra.", "o wojnie"},
-        {"Consulte la ayuda para ver información sobre cómo imprimir.", "o tym jak"},
+        {"Consulte la ayuda para ver información sobre cómo imprimir.", "o tym, jak"},
         {"Mi hija estudia medicina.", "studiuje medycynę"},
         // first senses of everyday words and a determiner that spells a verb form
         {"Mi abuela vive en un pueblo pequeño.", "mieszka"},
@@ -11134,4 +11134,26 @@ TEST(FreedictBuild, EsPerson2TenseOfTheReadersRelative) {
         {{"Los documentos que haya guardado aparecerán en la lista.", "które zapisałeś"},
          {"La velocidad depende del disco que esté analizando.", "który analizujesz"},
          {"Abra la carpeta que elija.", "który wybierzesz"}});
+}
+
+// Clumsy joins of help text: a phrase that ends in "że" or "aby" takes the
+// comma before it (możliwe, że; o tym, jak), and one of what matters or is
+// advised joins the reader's ending and the past (ważne, abyś zapisał); an
+// indirect question after a preposition is pointed at by "tego" or "tym"
+// (zależy od tego, jak); "lo que" after its verb is "to, co", and the one
+// who wants it is the reader; a need after an opening adverb and "no" is
+// the reader's.
+TEST(FreedictBuild, EsPerson2ClumsyJoinsOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Es posible que el equipo se apague solo.", "Możliwe, że"},
+         {"Puede leer consejos sobre cómo ordenar las fotos.", "o tym, jak"},
+         {"Es importante que guarde los cambios.", "Ważne, abyś zapisał zmiany"},
+         {"Es importante que el archivo tenga un nombre.", "Ważne, aby plik miał nazwę"},
+         {"Es esencial que todas las claves tengan un nombre.", "Istotne jest, aby wszystkie klucze miały"},
+         {"El tamaño depende de cómo se guarde el archivo.", "zależy od tego, jak"},
+         {"Dependiendo de cuánto tiempo tenga, puede elegir otra opción.", "W zależności od tego, ile czasu ma"},
+         {"Puede hacer lo que quiera con las notas.", "zrobić to, co chcesz"},
+         {"Juan hace lo que quiere.", "Jan robi to, co chce"},
+         {"Normalmente no necesita cambiar esta opción.", "nie musisz"}});
 }
