@@ -902,9 +902,14 @@ void TWypowiedzenieEs::ApplyFinalRules() {
             const bool pointing = base.ends_with(" tym jak") || base.ends_with(" tego jak");
             std::vector<std::string_view> tails = {ze, " czy", " aby", zeby};
             if (pointing) tails.push_back(" jak");
+            // The conjunction may be followed by "nie" ("es posible que no":
+            // możliwe, że nie).
+            const std::string_view head =
+                std::string_view(base).ends_with(" nie") ? std::string_view(base).substr(0, base.size() - 4) : base;
             for (const std::string_view tail : tails)
-                if (base.size() > tail.size() + 1 && base.ends_with(tail) && base[base.size() - tail.size() - 1] != ',') {
-                    w.FixedText = base.substr(0, base.size() - tail.size()) + "," + std::string(tail);
+                if (head.size() > tail.size() + 1 && head.ends_with(tail) && head[head.size() - tail.size() - 1] != ',') {
+                    w.FixedText = std::string(head.substr(0, head.size() - tail.size())) + "," +
+                                  std::string(base.substr(head.size() - tail.size()));
                     break;
                 }
         }

@@ -661,6 +661,38 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             GroupOf(v).PersonNumber = 2;
             GroupOf(v).PersonCodes = TCodeSet();
         }
+    // What one may notice, see, want or need, said with no one named, is
+    // the reader's ("Es posible que note que…": możliwe, że zauważysz;
+    // "puede que vea un mensaje": być może zobaczysz); a thing's state
+    // stays the thing's.
+    if (!person && (previous == nullptr || !previous->namesPerson_ || previous->readerAddressed_) &&
+        words_.TrailingText.find('?') == std::string::npos)
+        for (int k = 0; k + 1 < n; ++k) {
+            if (!WordInList(k, ES_LIT("<es posible que><puede que><es probable que><quizá><quizás><tal vez>"
+                                      "<es posible que no><puede que no>"),
+                            true))
+                continue;
+            const int v = SkipListWords(k + 1, "<no>", TSearchDirection::Forward);
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || GroupOf(v).VerbForm == 10 ||
+                !es::CodeIn(Word(v).PosCode, 81, 179) ||
+                !LemmaInList(GroupOf(v).Last, ES_LIT("<notar><ver><querer><desear><preferir><necesitar><recibir>"
+                                                     "<obtener><encontrar><observar><oír><perder>")) ||
+                subjectInClause(v))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+            // What one may come to notice is one act to come: zauważysz.
+            TCustomWypSlowo& verb = Word(GroupOf(v).Last);
+            if (TargetLang == LangPolish && Word(v).SourceTense == 6 && GroupOf(v).Negation <= 0 &&
+                !Word(k).Text.ends_with(" no") &&
+                !LemmaInList(GroupOf(v).Last, ES_LIT("<querer><desear><preferir><necesitar>")) &&
+                !verb.HasFeature(es::FAspectImperfective)) {
+                verb.TargetTense = 3;
+                verb.SetFeature(es::FAspectPerfective);
+            }
+        }
     // What one "will see" with no one named is what the reader sees ("Verá
     // una lista": Zobaczysz listę), not what a program displays.
     if (!person)
@@ -742,8 +774,21 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // Things in the plural that a singular verb did through "que"
             // are what the reader did ("Imágenes que ha guardado como
             // favoritas": Obrazy, które zapisałeś); they cannot be its doer.
+            // So is a thing in the singular that cannot act, with a verb
+            // that does not happen by itself ("La carpeta que ha
+            // seleccionado está vacía": Katalog, który wybrałeś).
+            const int thing = InNominalGroup(k - 1) ? GroupHeadIndex(k - 1) : -1;
+            const bool inert =
+                thing >= 0 &&
+                LemmaInList(thing, ES_LIT("<carpeta><archivo><fichero><documento><imagen><foto><fotografía><opción>"
+                                          "<elemento><texto><palabra><cuenta><contraseña><clave><nombre><valor>"
+                                          "<canción><tecla><botón><casilla><pestaña><color><tipografía><idioma>"
+                                          "<formato><plantilla><perfil><álbum><lista><nota><marcador><etiqueta>"
+                                          "<línea><celda><columna><fila><página><párrafo><tabla>")) &&
+                !LemmaInList(GroupOf(v).Last, "<cambiar><terminar><acabar><iniciar><reiniciar><apagar><conectar>"
+                                              "<cerrar><abrir><necesitar><activar><desactivar>");
             const bool actedOn = !wanted && !othersNamed && WordInList(k, "<que><que2><que3><que4>", true) &&
-                                 InNominalGroup(k - 1) && GroupOf(k - 1).Number == 2 &&
+                                 InNominalGroup(k - 1) && (GroupOf(k - 1).Number == 2 || inert) &&
                                  GroupHeadIndex(k - 1) >= 0 && PosCodeIn(GroupHeadIndex(k - 1), es::NounCodes()) &&
                                  LemmaInList(GroupOf(v).Last, readerActions) &&
                                  !WordInList(GroupOf(k - 1).First - 1, "<de><de1><de2><de3><de4><de5><de6><de7>", true) &&

@@ -3635,7 +3635,7 @@ TEST(FreedictBuild, SpanishCommandAfterOpeningPlace) {
                                       {"En la barra lateral pulse el botón Fotos.", "kliknij przycisk"},
                                       {"Para más detalles consulte el manual.", "sprawdź"},
                                       {"Quizá quiera cambiar el color.", "chce"},
-                                      {"Es posible que note un cambio.", "zauważa"}});
+                                      {"Es posible que note un cambio.", "zauważysz"}});
 }
 
 // A clitic object takes the gender and number of the Polish word for the
@@ -11156,4 +11156,20 @@ TEST(FreedictBuild, EsPerson2ClumsyJoinsOfHelpText) {
          {"Puede hacer lo que quiera con las notas.", "zrobić to, co chcesz"},
          {"Juan hace lo que quiere.", "Jan robi to, co chce"},
          {"Normalmente no necesita cambiar esta opción.", "nie musisz"}});
+}
+
+// What the reader did to one thing that cannot act, through a relative, is
+// the reader's (Katalog, który wybrałeś); a thing that changes may do so by
+// itself. What one may notice, see or need with no one named is the
+// reader's (możliwe, że zauważysz; potrzebujesz), a person named keeps it.
+TEST(FreedictBuild, EsPerson2ReaderInRelativesAndPossibilities) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La carpeta que ha seleccionado está vacía.", "który wybrałeś"},
+         {"La foto que ha borrado está en la papelera.", "które usunąłeś"},
+         {"El archivo que ha cambiado es grande.", "który zmienił"},
+         {"Es posible que note que el programa va más lento.", "Możliwe, że zauważysz"},
+         {"Puede que vea un mensaje de error.", "Być może zobaczysz"},
+         {"Es posible que necesite privilegios de administrador.", "potrzebujesz"},
+         {"Juan está enfermo. Es posible que necesite ayuda.", "potrzebuje pomocy"}});
 }
