@@ -913,6 +913,28 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                     break;
                 }
         }
+    // Polish sets no comma before "i" ("Escriba el nombre, y pulse
+    // Intro": Wpisz nazwę i naciśnij Enter), unless it closes a clause
+    // that opened since the last comma ("Elija el archivo que quiera, y
+    // pulse": Wybierz plik, który chcesz, i kliknij).
+    if (TargetLang == LangPolish)
+        for (int i = 2; i < words_.WordCount(); ++i) {
+            if (!WordInList(i, "<y><e>", true) || !WordIs(i - 1, ",") || !Word(i - 1).OutputOn || !Word(i).OutputOn ||
+                Word(i).BaseTranslation(false) != "i")
+                continue;
+            bool clause = false;
+            for (int k = i - 2; k >= 0 && !clause && !WordInList(k, "<,><;><:>"); --k) {
+                const std::string& t = Word(k).Text;
+                clause = WordInList(k, ES_LIT("<que><que1><que2><que3><que4><si><cuando><donde><mientras><aunque>"
+                                              "<porque><como><cuyo><cuya><cuyos><cuyas><quien><quienes><cual><cuales>"
+                                              "<dónde><cómo><cuándo><qué><cuánto><cuánta><cuántos><cuántas>"),
+                                    true) ||
+                         (WordIs(k, "para", true) && PosCodeIs(k + 1, 80)) ||
+                         (t.size() > 4 && (t.ends_with(" que") || t.ends_with(" si"))) ||
+                         (!Word(k).BeforeText.empty() && Word(k).BeforeText[0] == ',');
+            }
+            if (!clause) Word(i - 1).OutputOn = 0;
+        }
     // What is done, said with "lo que" after its verb, is pointed at by
     // "to": "Puede hacer lo que quiera", można zrobić to, co chcesz.
     if (TargetLang == LangPolish)

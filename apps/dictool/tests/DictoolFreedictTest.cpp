@@ -11173,3 +11173,15 @@ TEST(FreedictBuild, EsPerson2ReaderInRelativesAndPossibilities) {
          {"Es posible que necesite privilegios de administrador.", "potrzebujesz"},
          {"Juan está enfermo. Es posible que necesite ayuda.", "potrzebuje pomocy"}});
 }
+
+// Polish sets no comma before "i" that joins two commands or two clauses
+// (wybierz Preferencje i przejdź; został skopiowany i teraz można), but
+// keeps the one that closes a clause opened since the last comma (plik,
+// który chcesz, i kliknij).
+TEST(FreedictBuild, EsPerson2NoCommaBeforeI) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Abra el menú, seleccione Preferencias, y vaya a la pestaña Fuentes.", "wybierz Preferencje i przejdź"},
+         {"La imagen se ha copiado, y ahora puede pegarla en un documento.", "skopiowany i teraz"},
+         {"Elija el archivo que quiera, y pulse Abrir.", "który chcesz, i kliknij"}});
+}
