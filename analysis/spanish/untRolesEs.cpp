@@ -432,7 +432,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         if (head < 0 || !LemmaInList(head, ES_LIT("<seguro><cansado><listo><preparado><conectado><desconectado>"
                                                   "<registrado><identificado><autenticado><satisfecho><interesado>"
                                                   "<acostumbrado><familiarizado><ocupado><dispuesto><convencido>"
-                                                  "<obligado><suscrito><autorizado><perdido><contento><seguros>")))
+                                                  "<obligado><suscrito><autorizado><perdido><contento><seguros><nuevo><nueva>")))
             return false;
         const int before = SkipAdverbs(GroupOf(j).First - 1, TSearchDirection::Backward);
         return InVerbalGroup(before) && GroupOf(before).Last == before && LemmaInList(before, "<ser><estar>");
@@ -747,6 +747,22 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                 const int head = InPlainNominalGroup(t) && IsGroupFirst(t) ? GroupHeadIndex(t) : -1;
                 if (head >= 0 && PosCodeIn(head, es::NounCodes()) && !HasFeature(head, es::FPersonWord) &&
                     !HasFeature(head, es::FFirstName))
+                    continue;
+            }
+            // A process named after a verb of beginning or ending is what
+            // begins or ends ("cuando termine la descarga": kiedy zakończy
+            // się pobieranie), not what the reader ends.
+            if (LemmaInList(GroupOf(v).Last, "<terminar><acabar><empezar><comenzar>")) {
+                const int t = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+                const int head = InPlainNominalGroup(t) && IsGroupFirst(t) && WordInList(t, "<el><la><los><las>", true)
+                                     ? GroupHeadIndex(t)
+                                     : -1;
+                if (head >= 0 && LemmaInList(head, ES_LIT("<descarga><partida><copia><proceso>"
+                                                          "<actualización><análisis><grabación><película><juego>"
+                                                          "<sesión><operación><transferencia><impresión><tarea>"
+                                                          "<reproducción><canción><sincronización><carga><búsqueda>"
+                                                          "<conversión><exportación><importación><ronda><nivel>"
+                                                          "<escaneo><comprobación><verificación><formateo>")))
                     continue;
             }
             // "si le gusta": the one it pleases is the reader, not the subject.

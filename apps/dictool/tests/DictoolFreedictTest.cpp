@@ -11185,3 +11185,18 @@ TEST(FreedictBuild, EsPerson2NoCommaBeforeI) {
          {"La imagen se ha copiado, y ahora puede pegarla en un documento.", "skopiowany i teraz"},
          {"Elija el archivo que quiera, y pulse Abrir.", "który chcesz, i kliknij"}});
 }
+
+// A process named after a verb of beginning or ending in a clause of time
+// is what ends (kiedy zakończy się pobieranie; zanim zacznie się, with the
+// comma before zanim), a thing the reader works on is the reader's to end
+// (kiedy zakończysz dokument); being new somewhere says how the reader is
+// (jeśli jesteś nowy), a thing that is new keeps it.
+TEST(FreedictBuild, EsPerson2ProcessesThatEndAndNewReaders) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Se mostrará un mensaje cuando termine la descarga.", "kiedy zakończy się pobieranie"},
+         {"Lea las notas antes de que empiece la grabación.", "uwagi, zanim zacznie się nagrywanie"},
+         {"Cuando termine el documento, guárdelo.", "Kiedy zakończysz dokument"},
+         {"Si es nuevo en el programa, estos temas le ayudarán.", "Jeśli jesteś nowy"},
+         {"Si el archivo es nuevo, se creará una copia.", "Jeśli plik jest nowy"}});
+}
