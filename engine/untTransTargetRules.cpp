@@ -536,7 +536,7 @@ void TCustomWypowiedzenie::CommonTargetRules() {
 
     // Commas before subordinate clauses.
     static const std::string introducers = Lit("<który><że><gdzie><aby><czy><jeśli><jeżeli><ponieważ><żeby><żebym><żebyś><żebyśmy><żebyście>"
-                                                   "<abym><abyś><abyśmy><abyście><kiedy><gdy><czy chcesz><jeśli chcesz>",
+                                                   "<abym><abyś><abyśmy><abyście><kiedy><gdy><zanim><czy chcesz><jeśli chcesz>",
                                                    LangPolish);
     for (int i = 0; i < words.WordCount(); ++i) {
         TCustomWypSlowo& w = words.GetWord(i);

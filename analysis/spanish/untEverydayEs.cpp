@@ -524,7 +524,11 @@ void TWypowiedzenieEs::MarkThingThatBegins(int i) {
         return;
     // Opening the sentence, or after a word of time ("Ayer empezó").
     const int before = SkipAdverbs(i - 1, TSearchDirection::Backward);
-    if (IsWordIndex(before) && !WordInList(before, "<,><y><cuando><que>", true)) return;
+    if (IsWordIndex(before) &&
+        !WordInList(before, ES_LIT("<,><y><cuando><que><antes de que><hasta que><después de que><en cuanto>"
+                                   "<una vez que><cada vez que>"),
+                    true))
+        return;
     const int k = SkipAdverbs(i + 1, TSearchDirection::Forward);
     if (!InPlainNominalGroup(k) || !IsGroupFirst(k) || !WordInList(k, "<el><la><los><las>", true)) return;
     const int head = GroupHeadIndex(k);

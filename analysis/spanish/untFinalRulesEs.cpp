@@ -39,7 +39,8 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
         LangSpanish);
     static const std::string times =
         Lit("<cuando><hasta que><antes de que><en cuanto><tan pronto como><una vez que><después de que>"
-            "<la primera vez que><la próxima vez que><la siguiente vez que><cada vez que>",
+            "<la primera vez que><la próxima vez que><la siguiente vez que><cada vez que><a menos que>"
+            "<a no ser que><salvo que>",
             LangSpanish);
     for (int i = 0; i < words_.WordCount(); ++i) {
         // The past subjunctive ("me pidió que terminara") is wished and
@@ -77,6 +78,29 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
             continue;
         }
         if (past && !purpose && !wish) continue;
+        // "Es importante que guarde los cambios": a phrase of what matters
+        // or is advised that ends in "aby" joins the person's ending and the
+        // past form as "aby" alone does (ważne, abyś zapisał zmiany); with
+        // no subject and no one named it is the reader's.
+        const std::string phrase = PosCodeIn(c, TCodeSet{212, 250}) && Word(c).Text.find(' ') != std::string::npos &&
+                                           Word(c).FixedText.empty() && Word(c).OutputOn
+                                       ? Word(c).BaseTranslation(false)
+                                       : std::string();
+        if (!past && !purpose && !wish && phrase.size() > 4 && phrase.ends_with(" aby")) {
+            int from, to;
+            ClauseStretch(i, from, to);
+            bool subject = false;
+            for (int j = c + 1; j <= to && !subject; ++j) subject = InNominalGroup(j) && GroupOf(j).IsSubjectLike();
+            int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
+            if (person == 3 && !subject && !namesPerson_) person = 2;
+            static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
+            Word(c).FixedText = phrase.substr(0, phrase.size() - 4) + Lit((std::string(", aby") + endings[person]).c_str(), LangPolish);
+            verb.TargetTense = 2;
+            verb.TargetPerson = person <= 3 ? 3 : 6;
+            g.PersonNumber = person;
+            if (g.Negation <= 0 && !verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
+            continue;
+        }
         if (purpose || wish) {
             int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
             // "Me pidió que terminara": the one asked does it, and the
@@ -112,6 +136,13 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
                 Word(g.First).TargetTense = 3;
                 continue;
             }
+            // "a menos que" of a state or of what is going on holds now
+            // ("a menos que tenga una etiqueta": chyba że ma etykietę; "a
+            // menos que esté convirtiendo": chyba że konwertujesz).
+            if (WordInList(c, ES_LIT("<a menos que><a no ser que><salvo que>"), true) &&
+                (LemmaInList(g.First, ES_LIT("<ser><estar><tener><haber><poder><saber><querer><existir>")) ||
+                 PosCodeIs(g.Last, 180)))
+                continue;
             verb.TargetTense = 3;
             if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
         } else if (WordIs(c, "que3") && GroupTypeIs(c, 11) && g.PersonNumber == 2 && g.Negation <= 0 &&
@@ -119,7 +150,17 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
                                         "<ver><mirar><leer><conocer><saber><gustar><esperar><poder><deber><ser><estar><haber>")) {
             // What the reader will choose or do to a thing is one act to
             // come: "la carpeta que elija", katalog, który wybierzesz.
-            verb.TargetTense = 3;
+            // One already done is past ("los archivos que haya creado":
+            // pliki, które utworzyłeś).
+            // One going on is present ("el disco que esté analizando": dysk,
+            // który analizujesz).
+            const bool done = g.First != g.Last && LemmaMatches(g.First, "haber") &&
+                              PosCodeIn(g.Last, es::AdjectivalCodes());
+            if (g.First != g.Last && LemmaMatches(g.First, "estar") && PosCodeIs(g.Last, 180)) {
+                verb.TargetTense = 1;
+                continue;
+            }
+            verb.TargetTense = done ? 2 : 3;
             if (!verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
         }
     }
@@ -842,10 +883,13 @@ void TWypowiedzenieEs::ApplyFinalRules() {
     // A phrase that ends in the Polish conjunction ("asegúrese de que":
     // upewnij się że) takes the comma before it as the conjunction alone
     // does: upewnij się, że.
+    // So does one read as an adverb ("es posible que": możliwe, że; "es
+    // importante que": ważne, aby; "sobre cómo": o tym, jak).
     if (TargetLang == LangPolish)
         for (int i = 0; i < words_.WordCount(); ++i) {
             TCustomWypSlowo& w = Word(i);
-            if (w.PosCode != 212 || !w.OutputOn || !w.FixedText.empty() || w.Text.find(' ') == std::string::npos)
+            if ((w.PosCode != 212 && w.PosCode != 250) || !w.OutputOn || !w.FixedText.empty() ||
+                w.Text.find(' ') == std::string::npos)
                 continue;
             const std::string base = w.BaseTranslation(false);
             // Conjunctions of two words stay whole: "chyba że", "mimo że".
@@ -854,11 +898,74 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                                                  LangPolish);
             if (IsWordInList(std::string_view(base).substr(0, base.find(' ')), whole, TCase::Ignore, false)) continue;
             static const std::string ze = PL_LIT(" że");
-            for (const std::string_view tail : {std::string_view(ze), std::string_view(" czy")})
-                if (base.size() > tail.size() + 1 && base.ends_with(tail) && base[base.size() - tail.size() - 1] != ',') {
-                    w.FixedText = base.substr(0, base.size() - tail.size()) + "," + std::string(tail);
+            static const std::string zeby = PL_LIT(" żeby");
+            const bool pointing = base.ends_with(" tym jak") || base.ends_with(" tego jak");
+            std::vector<std::string_view> tails = {ze, " czy", " aby", zeby};
+            if (pointing) tails.push_back(" jak");
+            // The conjunction may be followed by "nie" ("es posible que no":
+            // możliwe, że nie).
+            const std::string_view head =
+                std::string_view(base).ends_with(" nie") ? std::string_view(base).substr(0, base.size() - 4) : base;
+            for (const std::string_view tail : tails)
+                if (head.size() > tail.size() + 1 && head.ends_with(tail) && head[head.size() - tail.size() - 1] != ',') {
+                    w.FixedText = std::string(head.substr(0, head.size() - tail.size())) + "," +
+                                  std::string(base.substr(head.size() - tail.size()));
                     break;
                 }
+        }
+    // Polish sets no comma before "i" ("Escriba el nombre, y pulse
+    // Intro": Wpisz nazwę i naciśnij Enter), unless it closes a clause
+    // that opened since the last comma ("Elija el archivo que quiera, y
+    // pulse": Wybierz plik, który chcesz, i kliknij).
+    if (TargetLang == LangPolish)
+        for (int i = 2; i < words_.WordCount(); ++i) {
+            if (!WordInList(i, "<y><e>", true) || !WordIs(i - 1, ",") || !Word(i - 1).OutputOn || !Word(i).OutputOn ||
+                Word(i).BaseTranslation(false) != "i")
+                continue;
+            bool clause = false;
+            for (int k = i - 2; k >= 0 && !clause && !WordInList(k, "<,><;><:>"); --k) {
+                const std::string& t = Word(k).Text;
+                clause = WordInList(k, ES_LIT("<que><que1><que2><que3><que4><si><cuando><donde><mientras><aunque>"
+                                              "<porque><como><cuyo><cuya><cuyos><cuyas><quien><quienes><cual><cuales>"
+                                              "<dónde><cómo><cuándo><qué><cuánto><cuánta><cuántos><cuántas>"),
+                                    true) ||
+                         (WordIs(k, "para", true) && PosCodeIs(k + 1, 80)) ||
+                         (t.size() > 4 && (t.ends_with(" que") || t.ends_with(" si"))) ||
+                         (!Word(k).BeforeText.empty() && Word(k).BeforeText[0] == ',');
+            }
+            if (!clause) Word(i - 1).OutputOn = 0;
+        }
+    // What is done, said with "lo que" after its verb, is pointed at by
+    // "to": "Puede hacer lo que quiera", można zrobić to, co chcesz.
+    if (TargetLang == LangPolish)
+        for (int i = 1; i < words_.WordCount(); ++i)
+            if (WordIs(i, "lo que", true) && IsGroupSingle(i) && GroupTypeIs(i, 11) && Word(i).OutputOn &&
+                Word(i).BeforeText.empty() && (IsVerbalGroupFirst(i - 1) || InVerbalGroup(i - 1)) &&
+                GroupOf(i - 1).Last == i - 1 && Word(i - 1).OutputOn &&
+                Word(i - 1).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) >= 0 &&
+                !LemmaInList(i - 1, ES_LIT("<saber><preguntar><ver><comprobar><decidir><elegir><entender><explicar>"
+                                           "<mostrar><indicar><imaginar><recordar><averiguar>")))
+                Word(i).AddBeforeText(PL_LIT("to,"));
+    // An indirect question after a preposition is pointed at by "to" in
+    // the case the preposition takes: "depende de cómo se guarde", zależy
+    // od tego, jak; "dependiendo de cuánto tiempo", w zależności od tego,
+    // ile czasu.
+    if (TargetLang == LangPolish)
+        for (int i = 1; i < words_.WordCount(); ++i) {
+            if (!WordInList(i, ES_LIT("<cómo><cuánto><cuánta><cuántos><cuántas><dónde><cuándo><quién><quiénes>"
+                                      "<cuál><cuáles>"),
+                            true) ||
+                !Word(i - 1).OutputOn || !Word(i).BeforeText.empty())
+                continue;
+            const std::string before = Word(i - 1).BaseTranslation(false);
+            const std::string last = before.substr(before.rfind(' ') == std::string::npos ? 0 : before.rfind(' ') + 1);
+            if (!ClassIs(i - 1, PosPreposition) && !PosCodeIn(i - 1, es::PrepositionCodes()) &&
+                !WordInList(i - 1, ES_LIT("<dependiendo de><según><en función de>"), true))
+                continue;
+            if (IsWordInList(last, PL_LIT("<od><do><z><bez><według><dla><u><oprócz><spośród>"), TCase::Exact, false))
+                Word(i).AddBeforeText(PL_LIT("tego,"));
+            else if (IsWordInList(last, PL_LIT("<o><na><w><po><przy><nad><pod><przed><za>"), TCase::Exact, false))
+                Word(i).AddBeforeText(PL_LIT("tym,"));
         }
     // An indirect question after the verb that asks it ("Compruebe cómo
     // funciona", "Indica cuántas filas habrá") is a Polish subordinate

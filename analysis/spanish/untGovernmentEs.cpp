@@ -702,7 +702,9 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                    ((IsFirstUpper(Word(GroupHeadIndex(i)).Text) && GroupOf(i).Number != 2) ||
                     (PhraseInList(i, 2, "<todo el><toda la>") && ClassIs(i + 2, PosNoun)))) {
             restrict(PL_LIT("cały *5"));
-        } else if ((i == 0 || (WordIs(i - 1, ",") && WordInList(i, ES_LIT("<debe><deberá>"), true)) ||
+        } else if ((i == 0 ||
+                    ((WordIs(i - 1, ",") || w.BeforeText.starts_with(",")) &&
+                     WordInList(i, ES_LIT("<debe><deberá>"), true)) ||
                     (WordInList(i, ES_LIT("<debe><deberá>"), true) &&
                      WordInList(i - 1, ES_LIT("<también><además><ahora><entonces><primero><luego><después><antes>"
                                               "<finalmente><normalmente><siempre>"),

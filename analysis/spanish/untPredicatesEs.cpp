@@ -205,6 +205,14 @@ bool TWypowiedzenieEs::OpensWithCircumstance(int a) {
     if (IsWordIndex(from - 1) && !WordInList(from - 1, "<,><;><:><y><e><pero>", true)) return false;
     for (int k = from; k < a; ++k) {
         if (WordIs(k, "no", true)) return false;
+        // A place's name after its kind ("en la sección Fuentes", "en el
+        // menú Archivo") is a label of the place, no subject.
+        if (k > from && InPlainNominalGroup(k) && IsGroupFirst(k) && Word(k).CapitalInitial &&
+            !Word(k).SentenceStart && InPrepositionalGroup(k - 1) && PosCodeIn(k - 1, es::NounCodes()) &&
+            GroupOf(k).Last < a) {
+            k = GroupOf(k).Last;
+            continue;
+        }
         if (!ClassIs(k, PosPreposition) && !InPrepositionalGroup(k) && !ClassIs(k, PosAdverb)) return false;
     }
     return true;

@@ -432,7 +432,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
         if (head < 0 || !LemmaInList(head, ES_LIT("<seguro><cansado><listo><preparado><conectado><desconectado>"
                                                   "<registrado><identificado><autenticado><satisfecho><interesado>"
                                                   "<acostumbrado><familiarizado><ocupado><dispuesto><convencido>"
-                                                  "<obligado><suscrito><autorizado><perdido><contento><seguros>")))
+                                                  "<obligado><suscrito><autorizado><perdido><contento><seguros><nuevo><nueva>")))
             return false;
         const int before = SkipAdverbs(GroupOf(j).First - 1, TSearchDirection::Backward);
         return InVerbalGroup(before) && GroupOf(before).Last == before && LemmaInList(before, "<ser><estar>");
@@ -449,7 +449,8 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // pierwszym razem, gdy otworzysz).
     const auto opensWhen = [&](int k) {
         return WordInList(k, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><hasta que><antes de que>"
-                                    "<después de que><en caso de que><mientras que><cada vez que><siempre que>"
+                                    "<después de que><en caso de que><mientras que><cada vez que><siempre que><a menos que>"
+                                    "<a no ser que><salvo que>"
                                     "<la primera vez que><la próxima vez que><la siguiente vez que>"
                                     "<la última vez que>"),
                           true) ||
@@ -471,10 +472,14 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     // one that opens with a condition or a time whose verb has no subject
     // ("Si tiene problemas…", "Cuando crea una clave…"), unless it or the
     // sentence before names a person the verb could be about.
+    // "ellos" or "ellas" after "de", "en" or "entre" mostly takes up things
+    // ("una de ellas", "en cada uno de ellos"), no one the verb is about.
     bool person = false;
     for (int j = 0; j < n && !person; ++j)
         person = HasFeature(j, es::FFirstName) || HasFeature(j, es::FPersonWord) ||
-                 WordInList(j, ES_LIT("<él><ella><ellos><ellas>"), true);
+                 WordInList(j, ES_LIT("<él><ella>"), true) ||
+                 (WordInList(j, "<ellos><ellas>", true) &&
+                  !WordInList(j - 1, "<de><de1><de2><de3><de4><de5><de6><de7><en><entre>", true));
     namesPerson_ = person;
     const auto* previous = dynamic_cast<const TWypowiedzenieEs*>(PreviousUtterance());
     if (!reader && previous != nullptr && previous->readerAddressed_) reader = true;
@@ -578,19 +583,22 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             GroupOf(v).PersonCodes = TCodeSet();
         }
     // Opening a sentence that names no one, a need to do something is the
-    // reader's too ("Necesitará usar la lógica": będziesz musiał użyć).
-    if (!person && (previous == nullptr || !previous->namesPerson_))
-        for (int v = 0; v < 1 && v < n; ++v) {
-            const int inf = SkipClitics(GroupOf(v).Last + 1, TSearchDirection::Forward);
-            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || !LemmaMatches(v, "necesitar") ||
-                !es::CodeIn(Word(v).PosCode, 81, 179) || GroupOf(v).VerbForm == 10 || !PosCodeIs(inf, 80) ||
-                inf != GroupOf(v).Last + 1 || LemmaInList(inf, "<ser><estar>") || subjectInClause(v))
-                continue;
+    // reader's too ("Necesitará usar la lógica": będziesz musiał użyć),
+    // also after an opening adverb and "no" ("Normalmente no necesita
+    // cambiarla": zwykle nie musisz).
+    if (!person && (previous == nullptr || !previous->namesPerson_)) {
+        const int v =
+            SkipListWords(SkipAdverbs(0, TSearchDirection::Forward), es::NoAndClitics, TSearchDirection::Forward);
+        const int inf = IsVerbalGroupFirst(v) ? SkipClitics(GroupOf(v).Last + 1, TSearchDirection::Forward) : -1;
+        if (IsVerbalGroupFirst(v) && GroupOf(v).PersonNumber == 3 && LemmaMatches(v, "necesitar") &&
+            es::CodeIn(Word(v).PosCode, 81, 179) && GroupOf(v).VerbForm != 10 && PosCodeIs(inf, 80) &&
+            inf == GroupOf(v).Last + 1 && !LemmaInList(inf, "<ser><estar>") && !subjectInClause(v)) {
             Word(v).SourcePerson = 2;
             Word(v).FeatureSetA = TCodeSet();
             GroupOf(v).PersonNumber = 2;
             GroupOf(v).PersonCodes = TCodeSet();
         }
+    }
     // "usted" as the subject of a clause of time or condition in a text
     // spoken to the reader is that reader, whom help text addresses as
     // "ty": it goes unsaid and its verb is the reader's ("Cuando usted
@@ -631,6 +639,59 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             Word(v).FeatureSetA = TCodeSet();
             GroupOf(v).PersonNumber = 2;
             GroupOf(v).PersonCodes = TCodeSet();
+        }
+    // A wish with no subject of its own in a text spoken to the reader is
+    // the reader's, since a thing wants nothing ("pero quiere seguir
+    // usándola": ale chcesz nadal jej używać; "confirmar que quiere que
+    // sea así": potwierdzić, że chcesz).
+    if (reader && !person && (previous == nullptr || !previous->namesPerson_ || previous->readerAddressed_) &&
+        words_.TrailingText.find('?') == std::string::npos)
+        for (int v = 0; v < n; ++v) {
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || GroupOf(v).VerbForm == 10 ||
+                !WordInList(v, ES_LIT("<quiere><quiera><desea><desee><prefiere><prefiera>"), true) ||
+                WordInList(v - 1, "<se><le><les><me><te><nos><os>", true))
+                continue;
+            // "lo que quiera" is what is wanted, no one who wants ("Puede
+            // hacer lo que quiera": to, co chcesz).
+            const bool what = WordIs(v - 1, "lo que", true) && IsGroupSingle(v - 1);
+            if (what) GroupOf(v - 1).SetType(11);
+            if (subjectInClause(v)) continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+        }
+    // What one may notice, see, want or need, said with no one named, is
+    // the reader's ("Es posible que note que…": możliwe, że zauważysz;
+    // "puede que vea un mensaje": być może zobaczysz); a thing's state
+    // stays the thing's.
+    if (!person && (previous == nullptr || !previous->namesPerson_ || previous->readerAddressed_) &&
+        words_.TrailingText.find('?') == std::string::npos)
+        for (int k = 0; k + 1 < n; ++k) {
+            if (!WordInList(k, ES_LIT("<es posible que><puede que><es probable que><quizá><quizás><tal vez>"
+                                      "<es posible que no><puede que no>"),
+                            true))
+                continue;
+            const int v = SkipListWords(k + 1, "<no>", TSearchDirection::Forward);
+            if (!IsVerbalGroupFirst(v) || GroupOf(v).PersonNumber != 3 || GroupOf(v).VerbForm == 10 ||
+                !es::CodeIn(Word(v).PosCode, 81, 179) ||
+                !LemmaInList(GroupOf(v).Last, ES_LIT("<notar><ver><querer><desear><preferir><necesitar><recibir>"
+                                                     "<obtener><encontrar><observar><oír><perder>")) ||
+                subjectInClause(v))
+                continue;
+            Word(v).SourcePerson = 2;
+            Word(v).FeatureSetA = TCodeSet();
+            GroupOf(v).PersonNumber = 2;
+            GroupOf(v).PersonCodes = TCodeSet();
+            // What one may come to notice is one act to come: zauważysz.
+            TCustomWypSlowo& verb = Word(GroupOf(v).Last);
+            if (TargetLang == LangPolish && Word(v).SourceTense == 6 && GroupOf(v).Negation <= 0 &&
+                !Word(k).Text.ends_with(" no") &&
+                !LemmaInList(GroupOf(v).Last, ES_LIT("<querer><desear><preferir><necesitar>")) &&
+                !verb.HasFeature(es::FAspectImperfective)) {
+                verb.TargetTense = 3;
+                verb.SetFeature(es::FAspectPerfective);
+            }
         }
     // What one "will see" with no one named is what the reader sees ("Verá
     // una lista": Zobaczysz listę), not what a program displays.
@@ -688,6 +749,22 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
                     !HasFeature(head, es::FFirstName))
                     continue;
             }
+            // A process named after a verb of beginning or ending is what
+            // begins or ends ("cuando termine la descarga": kiedy zakończy
+            // się pobieranie), not what the reader ends.
+            if (LemmaInList(GroupOf(v).Last, "<terminar><acabar><empezar><comenzar>")) {
+                const int t = SkipAdverbs(GroupOf(v).Last + 1, TSearchDirection::Forward);
+                const int head = InPlainNominalGroup(t) && IsGroupFirst(t) && WordInList(t, "<el><la><los><las>", true)
+                                     ? GroupHeadIndex(t)
+                                     : -1;
+                if (head >= 0 && LemmaInList(head, ES_LIT("<descarga><partida><copia><proceso>"
+                                                          "<actualización><análisis><grabación><película><juego>"
+                                                          "<sesión><operación><transferencia><impresión><tarea>"
+                                                          "<reproducción><canción><sincronización><carga><búsqueda>"
+                                                          "<conversión><exportación><importación><ronda><nivel>"
+                                                          "<escaneo><comprobación><verificación><formateo>")))
+                    continue;
+            }
             // "si le gusta": the one it pleases is the reader, not the subject.
             if (WordInList(v - 1, "<le><les><me><te><nos><os>", true)) continue;
             const int k = SkipListWords(SkipAdverbs(SkipListWords(v - 1, es::NoAndClitics, TSearchDirection::Backward),
@@ -713,8 +790,21 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             // Things in the plural that a singular verb did through "que"
             // are what the reader did ("Imágenes que ha guardado como
             // favoritas": Obrazy, które zapisałeś); they cannot be its doer.
+            // So is a thing in the singular that cannot act, with a verb
+            // that does not happen by itself ("La carpeta que ha
+            // seleccionado está vacía": Katalog, który wybrałeś).
+            const int thing = InNominalGroup(k - 1) ? GroupHeadIndex(k - 1) : -1;
+            const bool inert =
+                thing >= 0 &&
+                LemmaInList(thing, ES_LIT("<carpeta><archivo><fichero><documento><imagen><foto><fotografía><opción>"
+                                          "<elemento><texto><palabra><cuenta><contraseña><clave><nombre><valor>"
+                                          "<canción><tecla><botón><casilla><pestaña><color><tipografía><idioma>"
+                                          "<formato><plantilla><perfil><álbum><lista><nota><marcador><etiqueta>"
+                                          "<línea><celda><columna><fila><página><párrafo><tabla>")) &&
+                !LemmaInList(GroupOf(v).Last, "<cambiar><terminar><acabar><iniciar><reiniciar><apagar><conectar>"
+                                              "<cerrar><abrir><necesitar><activar><desactivar>");
             const bool actedOn = !wanted && !othersNamed && WordInList(k, "<que><que2><que3><que4>", true) &&
-                                 InNominalGroup(k - 1) && GroupOf(k - 1).Number == 2 &&
+                                 InNominalGroup(k - 1) && (GroupOf(k - 1).Number == 2 || inert) &&
                                  GroupHeadIndex(k - 1) >= 0 && PosCodeIn(GroupHeadIndex(k - 1), es::NounCodes()) &&
                                  LemmaInList(GroupOf(v).Last, readerActions) &&
                                  !WordInList(GroupOf(k - 1).First - 1, "<de><de1><de2><de3><de4><de5><de6><de7>", true) &&
@@ -820,10 +910,29 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
     if (condition >= 0) {
         int j = GroupOf(condition).Last + 1;
         while (IsWordIndex(j) && !WordInList(j, "<,><.><;><:>", true)) ++j;
-        const int m = IsWordIndex(j) && WordIs(j, ",")
-                          ? SkipListWords(SkipAdverbs(j + 1, TSearchDirection::Forward), es::NoAndClitics,
-                                          TSearchDirection::Forward)
-                          : -1;
+        int m = IsWordIndex(j) && WordIs(j, ",")
+                    ? SkipListWords(SkipAdverbs(j + 1, TSearchDirection::Forward), es::NoAndClitics,
+                                    TSearchDirection::Forward)
+                    : -1;
+        // With no comma, a modal after what the condition names opens the
+        // main clause ("Si tiene un proyecto grande puede dividirlo"), and
+        // Polish sets the comma there (Jeśli masz duży projekt, możesz).
+        for (int k = GroupOf(condition).Last + 1; m < 0 && k < j; ++k) {
+            if (WordInList(k, "<que><que1><que2><que3><que4><y><e><o><u><si><cuando><donde><pero>", true)) break;
+            if (InVerbalGroup(k) && PosCodeIn(k, es::FiniteVerbCodes())) {
+                if (IsVerbalGroupFirst(k) && LemmaInList(k, "<poder><deber><necesitar>") &&
+                    (PosCodeIs(GroupOf(k).Last, 80) ||
+                     PosCodeIs(SkipClitics(GroupOf(k).Last + 1, TSearchDirection::Forward), 80))) {
+                    m = k;
+                    int start = k;
+                    while (start - 1 > GroupOf(condition).Last && WordInList(start - 1, es::NoAndClitics, true))
+                        --start;
+                    while (start < k && !Word(start).OutputOn) ++start;
+                    Word(start).AddBeforeText(",");
+                }
+                break;
+            }
+        }
         // Where a thing "may be" is the thing's ("Si no ve el archivo, puede
         // que esté en la papelera": być może jest w koszu).
         const bool maybeThere = WordIs(m - 1, "puede que", true) && LemmaInList(GroupOf(m).Last, "<ser><estar>");
@@ -1104,7 +1213,21 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     if (IsWordIndex(before) && !InVerbalGroup(before) && Word(before).Text.size() > 4 &&
         Word(before).Text.ends_with(" que"))
         return false;
-    const bool sentenceStart = !IsWordIndex(before) && !accentAdded;
+    // An opening adverb set off by a comma ("Alternativamente, mantenga
+    // pulsada…", "De todos modos, cierre…") leaves the verb where a
+    // sentence opens; words of doubt want the subjunctive of a statement
+    // ("Quizá, sea…"). So does a conjunction that opens the utterance, as
+    // an afterthought in brackets does ("(o pulse Ctrl+S)").
+    bool adverbOpening = WordInList(before, "<y><e><o><u>", true) && before == 0;
+    if (before > 0 && WordIs(before, ",")) {
+        adverbOpening = true;
+        for (int k = 0; k < before && adverbOpening; ++k)
+            adverbOpening = ClassIs(k, PosAdverb) && !InGroup(k) &&
+                            !WordInList(k, ES_LIT("<quizá><quizás><tal vez><acaso><posiblemente><probablemente>"
+                                                  "<ojalá><a lo mejor><así><como><cómo><cuando><donde><no>"),
+                                        true);
+    }
+    const bool sentenceStart = (!IsWordIndex(before) || adverbOpening) && !accentAdded;
     bool otherReading = false;
     for (int r = 0; r < v.Readings.Count(); ++r)
         if (!es::CodeIn(v.Readings.Get(r).PosCode, 101, 106)) otherReading = true;
@@ -1119,7 +1242,14 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
     // The main clause after an opening condition or time ("Si no lo ha
     // hecho, abra el menú"; "Cuando termine, cierre la ventana") gives the
     // instruction.
-    const int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    // An opening adverb set off by a comma may stand before the condition
+    // ("Por ejemplo, si elige…, escriba").
+    int opener = SkipListWords(0, es::NoAndClitics, TSearchDirection::Forward);
+    for (int k = opener; k < before && k <= opener + 3 && ClassIs(k, PosAdverb) && !InGroup(k); ++k)
+        if (WordIs(k + 1, ",")) {
+            opener = SkipListWords(k + 2, es::NoAndClitics, TSearchDirection::Forward);
+            break;
+        }
     bool afterCondition = IsWordIndex(before) && WordIs(before, ",") && !accentAdded &&
                                 WordInList(opener, ES_LIT("<si><cuando><mientras><una vez que><en cuanto><antes de>"
                                                           "<después de><al><tras><si quiere><si desea><si necesita>"),
@@ -1136,7 +1266,8 @@ bool TWypowiedzenieEs::MarkPoliteImperative(int a, bool afterImperative) {
         afterPlace = !(t == "que" || (t.size() > 4 && t.ends_with(" que")) || t.find(" que ") != std::string::npos) &&
                      !WordInList(k, ES_LIT("<quizá><quizás><tal vez><acaso><posiblemente><probablemente><ojalá>"
                                            "<a lo mejor><cuanto><cuanto más><cuanto menos><como><cómo><según>"
-                                           "<donde><dónde><cuando><mientras><aunque><si>"),
+                                           "<donde><dónde><cuando><cuándo><mientras><aunque><si><cuánto><cuánta>"
+                                           "<cuántos><cuántas><qué><cuál><cuáles><quién><quiénes>"),
                                  true);
     }
     // So does an opening place set off by a comma ("En la ventana de la
@@ -1332,6 +1463,13 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
         setType(a, 11);
         return;
     }
+    // "Puede hacer lo que quiera": what follows a verb that takes an object
+    // is that object; the clause it opens has its own verb.
+    if (first == last && WordIs(a, "lo que", true) && InVerbalGroup(first - 1) && GroupOf(first - 1).Last == first - 1 &&
+        Word(first - 1).Readings.FindSubRecordCodeInList("<6><8><%6><%8>", false) >= 0 && !copula(first - 1)) {
+        setType(a, 11);
+        return;
+    }
     // "¿Dónde estuvisteis?": asking where, when or how names no one.
     if (first == last && WordInList(a, ES_LIT("<dónde><adónde><cuándo><cómo>"), true)) return;
     // What a gerund acts on is its object, never the subject of the verb
@@ -1408,6 +1546,18 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             }
             return;
         }
+    }
+    // "Si tiene un proyecto grande puede dividirlo": with no comma after a
+    // condition, the group between its verb and the main verb is what the
+    // condition's verb acts on, not the main verb's subject. A thing that
+    // ends, begins or changes may do so by itself.
+    if (v >= 0 && u >= 0 && left == GroupOf(u).Last && !copula(u) &&
+        WordInList(SkipListWords(u - 1, es::NoAndClitics, TSearchDirection::Backward), "<si><cuando>", true) &&
+        TakesObjectHere(a, GroupOf(u).Last) &&
+        !LemmaInList(GroupOf(u).Last, "<terminar><acabar><empezar><comenzar><cambiar><finalizar><continuar>"
+                                      "<seguir><aumentar><bajar><subir><mejorar><cerrar><abrir>")) {
+        setType(a, 11);
+        return;
     }
     if (v >= 0) {
         // 3. A verb after the group.

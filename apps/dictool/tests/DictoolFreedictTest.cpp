@@ -1793,7 +1793,7 @@ TEST(FreedictBuild, SpanishSensesByCompanyAndEverydayExpressions) {
         {"Puede abrir las imágenes desde el menú.", "z menu"},
         {"Vive aquí desde 2010.", "od 2010"},
         {"Hay un artículo sobre la guerra.", "o wojnie"},
-        {"Consulte la ayuda para ver información sobre cómo imprimir.", "o tym jak"},
+        {"Consulte la ayuda para ver información sobre cómo imprimir.", "o tym, jak"},
         {"Mi hija estudia medicina.", "studiuje medycynę"},
         // first senses of everyday words and a determiner that spells a verb form
         {"Mi abuela vive en un pueblo pequeño.", "mieszka"},
@@ -3635,7 +3635,7 @@ TEST(FreedictBuild, SpanishCommandAfterOpeningPlace) {
                                       {"En la barra lateral pulse el botón Fotos.", "kliknij przycisk"},
                                       {"Para más detalles consulte el manual.", "sprawdź"},
                                       {"Quizá quiera cambiar el color.", "chce"},
-                                      {"Es posible que note un cambio.", "zauważa"}});
+                                      {"Es posible que note un cambio.", "zauważysz"}});
 }
 
 // A clitic object takes the gender and number of the Polish word for the
@@ -11523,4 +11523,111 @@ TEST(FreedictBuild, PlSense7SizesOneByTheOther) {
                                      {"Plansza ma 9 na 9 pól.", "9 por 9"},
                                      {"Pokój ma 3 na 4 metry.", "3 por 4 metros"}});
     ExpectPolishTranslationsLack({{"Wygrali 3 na 2.", "por"}});
+// A command given in the polite subjunctive after an opening adverb set off
+// by a comma, after "o" that opens a bracketed afterthought, after a place
+// named with its label and "y", or after an opening "Por ejemplo" and a
+// condition, is a command (przytrzymaj, naciśnij, zaznacz, wpisz).
+TEST(FreedictBuild, EsPerson2CommandsAfterOpeners) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Como alternativa, mantenga pulsada la tecla Mayús y mueva el ratón.", "przytrzymaj klawisz Shift i przesuń"},
+         {"De todos modos, cierre la ventana antes de salir.", "zamknij okno"},
+         {"Guarde el documento (o pulse Ctrl+S).", "(lub naciśnij klawisze"},
+         {"Vaya a la pestaña General y en la sección Fuentes marque la casilla Negrita.", "zaznacz pole"},
+         {"Por ejemplo, si elige el idioma inglés, escriba la palabra y pulse la tecla Tab.", "wpisz słowo i naciśnij"}});
+}
+
+// The reader's person where help text leaves it unsaid: a wish with no
+// subject is the reader's (chcesz), also after "pero" and in "quiere que";
+// a condition with no comma before its main clause acts on what it names,
+// and the modal of the main clause is the reader's, with the Polish comma;
+// "ellas" after "de" is a thing, no person; "a menos que" of a deed to come
+// is the reader's future (chyba że wybierzesz), of a state the present.
+TEST(FreedictBuild, EsPerson2ReaderInConditionsAndWishes) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Si la nota ha caducado, pero quiere seguir usándola, puede cambiar la fecha.", "ale chcesz"},
+         {"Si no lo ha guardado, necesitará confirmar que quiere que sea así.", "że chcesz"},
+         {"Si tiene un proyecto grande con muchos archivos puede dividirlo.", "Jeśli masz duży projekt z wieloma plikami, możesz"},
+         {"Si conecta un escáner de red deberá reiniciar el programa.", "Jeśli połączysz skaner sieciowy, należy"},
+         {"Cuando tiene varias cuentas, una de ellas es la principal.", "Kiedy masz kilka kont"},
+         {"El programa usará la cuenta principal, a menos que elija otra.", "chyba że wybierzesz"},
+         {"El comando no funciona, a menos que tenga una etiqueta.", "chyba że ma etykietę"},
+         {"Juan dice que quiere comer.", "chce"}});
+}
+
+// The reader's verb in a relative clause: one already done is past (które
+// zapisałeś), one going on is present (który analizujesz), one to come
+// stays the future (który wybierzesz).
+TEST(FreedictBuild, EsPerson2TenseOfTheReadersRelative) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Los documentos que haya guardado aparecerán en la lista.", "które zapisałeś"},
+         {"La velocidad depende del disco que esté analizando.", "który analizujesz"},
+         {"Abra la carpeta que elija.", "który wybierzesz"}});
+}
+
+// Clumsy joins of help text: a phrase that ends in "że" or "aby" takes the
+// comma before it (możliwe, że; o tym, jak), and one of what matters or is
+// advised joins the reader's ending and the past (ważne, abyś zapisał); an
+// indirect question after a preposition is pointed at by "tego" or "tym"
+// (zależy od tego, jak); "lo que" after its verb is "to, co", and the one
+// who wants it is the reader; a need after an opening adverb and "no" is
+// the reader's.
+TEST(FreedictBuild, EsPerson2ClumsyJoinsOfHelpText) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Es posible que el equipo se apague solo.", "Możliwe, że"},
+         {"Puede leer consejos sobre cómo ordenar las fotos.", "o tym, jak"},
+         {"Es importante que guarde los cambios.", "Ważne, abyś zapisał zmiany"},
+         {"Es importante que el archivo tenga un nombre.", "Ważne, aby plik miał nazwę"},
+         {"Es esencial que todas las claves tengan un nombre.", "Istotne jest, aby wszystkie klucze miały"},
+         {"El tamaño depende de cómo se guarde el archivo.", "zależy od tego, jak"},
+         {"Dependiendo de cuánto tiempo tenga, puede elegir otra opción.", "W zależności od tego, ile czasu ma"},
+         {"Puede hacer lo que quiera con las notas.", "zrobić to, co chcesz"},
+         {"Juan hace lo que quiere.", "Jan robi to, co chce"},
+         {"Normalmente no necesita cambiar esta opción.", "nie musisz"}});
+}
+
+// What the reader did to one thing that cannot act, through a relative, is
+// the reader's (Katalog, który wybrałeś); a thing that changes may do so by
+// itself. What one may notice, see or need with no one named is the
+// reader's (możliwe, że zauważysz; potrzebujesz), a person named keeps it.
+TEST(FreedictBuild, EsPerson2ReaderInRelativesAndPossibilities) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La carpeta que ha seleccionado está vacía.", "który wybrałeś"},
+         {"La foto que ha borrado está en la papelera.", "które usunąłeś"},
+         {"El archivo que ha cambiado es grande.", "który zmienił"},
+         {"Es posible que note que el programa va más lento.", "Możliwe, że zauważysz"},
+         {"Puede que vea un mensaje de error.", "Być może zobaczysz"},
+         {"Es posible que necesite privilegios de administrador.", "potrzebujesz"},
+         {"Juan está enfermo. Es posible que necesite ayuda.", "potrzebuje pomocy"}});
+}
+
+// Polish sets no comma before "i" that joins two commands or two clauses
+// (wybierz Preferencje i przejdź; został skopiowany i teraz można), but
+// keeps the one that closes a clause opened since the last comma (plik,
+// który chcesz, i kliknij).
+TEST(FreedictBuild, EsPerson2NoCommaBeforeI) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Abra el menú, seleccione Preferencias, y vaya a la pestaña Fuentes.", "wybierz Preferencje i przejdź"},
+         {"La imagen se ha copiado, y ahora puede pegarla en un documento.", "skopiowany i teraz"},
+         {"Elija el archivo que quiera, y pulse Abrir.", "który chcesz, i kliknij"}});
+}
+
+// A process named after a verb of beginning or ending in a clause of time
+// is what ends (kiedy zakończy się pobieranie; zanim zacznie się, with the
+// comma before zanim), a thing the reader works on is the reader's to end
+// (kiedy zakończysz dokument); being new somewhere says how the reader is
+// (jeśli jesteś nowy), a thing that is new keeps it.
+TEST(FreedictBuild, EsPerson2ProcessesThatEndAndNewReaders) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Se mostrará un mensaje cuando termine la descarga.", "kiedy zakończy się pobieranie"},
+         {"Lea las notas antes de que empiece la grabación.", "uwagi, zanim zacznie się nagrywanie"},
+         {"Cuando termine el documento, guárdelo.", "Kiedy zakończysz dokument"},
+         {"Si es nuevo en el programa, estos temas le ayudarán.", "Jeśli jesteś nowy"},
+         {"Si el archivo es nuevo, se creará una copia.", "Jeśli plik jest nowy"}});
 }
