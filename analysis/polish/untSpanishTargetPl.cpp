@@ -179,7 +179,8 @@ bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
 const std::string& PointingWords() {
     static const std::string pointing =
         Lit("<następujący><powyższy><poniższy><wymieniony><wybrany><zaznaczony><pozostały><ostatni><pierwszy>"
-            "<obecny><bieżący><dany><podany><oba><obydwa><drugi><trzeci><czwarty><piąty><kolejny><następny><poprzedni>",
+            "<obecny><bieżący><dany><podany><oba><obydwa><drugi><trzeci><czwarty><piąty><kolejny><następny><poprzedni>"
+            "<właściwy><odpowiedni>",
             LangPolish);
     return pointing;
 }
@@ -275,6 +276,26 @@ bool HasComplementAfter(TWypowiedzeniePl& u, int last) {
     return u.WordIs(next, ",") && pl::IsKtoryForm(u.WordPl(next + 1).Text);
 }
 
+// Group g names an example after "taki jak" ("formaty, takie jak PNG",
+// "dyski, takie jak dyski twarde"), or is joined by "i", "lub", "czy" or a
+// comma to one that does. "tak jak" likens instead ("Tak jak kłódkę").
+bool IsExampleOfAKind(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
+    static const std::string joiners = Lit("<i><oraz><lub><albo><czy><czy3><,>", LangPolish);
+    static const std::string jak = Lit("<jak><jak1>", LangPolish);
+    static const std::string taki = Lit("taki", LangPolish);
+    static const std::string suchAs = Lit("tak", LangPolish);
+    for (int before = g.First - 1, hops = 0; u.IsWordIndex(before) && hops < 8; ++hops) {
+        const std::string text = PlLowerCase(u.WordPl(before).Text);
+        if (text.starts_with(suchAs) && text.ends_with(" jak") && text.find(' ') > suchAs.size()) return true;
+        if (u.WordInList(before, jak, true)) return u.IsWordIndex(before - 1) && u.LemmaMatches(before - 1, taki);
+        // "takich jak sprzęt czy programy": the second example.
+        if (!u.WordInList(before, joiners, true) || !u.InNominalGroup(before - 1) || !u.IsNominalGroupLast(before - 1))
+            return false;
+        before = u.GroupOf(before - 1).First - 1;
+    }
+    return false;
+}
+
 // The nominative group of word i says what the subject is: it follows
 // the copula "to" ("X to Y"), or "jest" beside a pronoun "to" ("To jest Y",
 // "Jest to Y").
@@ -321,9 +342,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     };
     const std::string& determiners = ArticleWords();
     static const std::string interrogative = Lit("qué", LangSpanish);
+    // A phrase of the dictionary may open with one: "różne statystyki",
+    // "varias estadísticas".
+    static const std::string phraseDeterminers = Lit("<varias><varios><algunas><algunos><muchas><muchos>", LangSpanish);
     for (int k = g.First; k <= g.Last; ++k) {
         const std::string t = translation(k);
-        if (InList(t, determiners) || InList(t, QueAndPossessives()) || u.WordPl(k).FixedText == interrogative)
+        if (InList(t, determiners) || InList(t, QueAndPossessives()) || u.WordPl(k).FixedText == interrogative ||
+            (t.find(' ') != std::string::npos && InList(t.substr(0, t.find(' ')), phraseDeterminers)))
             return 0;
     }
     const int p = i - 1;
@@ -358,6 +383,17 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     static const std::string comparedAmounts = Lit("<więcej><mniej>", LangPolish);
     if (g.WordSpan() > 1 && u.WordInList(g.First, comparedAmounts, true)) return 0;
     if (u.HasFeature(i, pl::FCompoundPart) && !u.HasFeature(i, pl::FCompoundFirst)) return 0;
+    // The one network is named bare: "z internetu", "de internet"; "w
+    // internecie", "en internet".
+    if (g.WordSpan() == 1 && own == "internet") return 0;
+    // Examples of a kind in the plural or of a mass are some of it:
+    // "aplicaciones tales como editores o navegadores", "como hardware". A
+    // name or a label keeps its own rule.
+    if ((TWypowiedzeniePl::NumberSaid(g) == 2 || g.TargetNumber == 2 || u.LemmaInCategory(i, "noplur$") ||
+         HeadLemmaInCategory(u, i, "massobject$")) &&
+        !u.WordPl(g.First).CapitalInitial && !u.WordPl(g.Last + 1).CapitalInitial && !HasTodo(u, g) &&
+        IsExampleOfAKind(u, g))
+        return 0;
     // A proper name ("Juan", "Varsovia").
     if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;
     const bool predicative = u.HasFeature(i, pl::FPredicative);
@@ -739,6 +775,16 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         // is one thing ("no se especificó el nombre").
         const bool negated = u.HasFeature(predicate, pl::FNegatedVerb);
         if (negated && g.Number != 2 && !u.LemmaMatches(predicate, miecOnly)) return 1;
+        // A word that points at the very things makes them known even when
+        // added or made: "Dodaj poniższe wiersze", "Añade las líneas
+        // siguientes"; "Znajdź następną cyfrę", "el siguiente dígito". A
+        // count of copies or a further one stays one of its kind ("Utwórz
+        // drugą kopię", "una segunda copia").
+        static const std::string counting = Lit("<drugi><trzeci><czwarty><piąty><kolejny>", LangPolish);
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k)
+            pointed = pointed || (u.LemmaInList(k, PointingWords()) && !u.LemmaInList(k, counting));
+        if (pointed && !negated) return 1;
         // Money had or needed is an amount of it: "Mam pieniądze", "Tengo
         // dinero".
         if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$") ||
@@ -746,13 +792,17 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 0;
         // What is typed in or given with a genitive after it is the one
         // thing asked for: "Wpisz nazwę pliku", "Escribe el nombre del
-        // archivo".
+        // archivo"; "Wpisz numery stron", "Escribe los números de páginas".
+        // A plural genitive after one thing names its kind ("Podaj plik
+        // metadanych", "un archivo de metadatos").
         static const std::string entering =
             Lit("<wpisać><wpisywać><wprowadzić><wprowadzać><podać><podawać>", LangPolish);
         const int verb = infinitiveMakes ? infinitive : predicate;
         const bool compound = u.WordPl(i).Text.find(' ') != std::string::npos;
         if (u.LemmaInList(verb, entering) &&
-            (compound || (u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2')))
+            (compound || (u.InNominalGroup(g.Last + 1) &&
+                          (u.GroupOf(g.Last + 1).CaseLetter == '2' ||
+                           (u.GroupOf(g.Last + 1).CaseLetter == 'B' && TWypowiedzeniePl::NumberSaid(g) == 2)))))
             return 1;
         return 2;
     }
@@ -787,8 +837,16 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             LangPolish);
     static const std::string byc = Lit("być", LangPolish);
     const int opener = FirstOfClause(u, predicate);
+    // "być" that carries a passive participle says what is done to the
+    // thing, not that there is one: "W przeciwnym wypadku używany jest
+    // domyślny kolor", "se usa el color predeterminado"; a thing made so
+    // is new ("Tworzona jest para kluczy", "Se crea un par de claves").
+    int participle = -1;
+    if (u.LemmaMatches(predicate, byc) && pl::CopulaMark(u.WordPl(predicate)) == 1)
+        for (int k = predicate + 1; k < g.First && participle < 0; ++k)
+            if (u.HasFeature(k, pl::FJoinedParticiple)) participle = k;
     const bool existential =
-        (u.LemmaMatches(predicate, byc) && opener < predicate &&
+        (u.LemmaMatches(predicate, byc) && participle < 0 && opener < predicate &&
          (u.ClassIs(opener, PosPreposition) || u.WordPl(opener).BaseTranslation().starts_with("en "))) ||
         u.LemmaMatches(predicate, "ma2");
     // What is needed, said before it ("Potrzebne jest konto", "Wymagane
@@ -812,7 +870,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     }
     // A relative the speaker names ("W kuchni jest babcia") is one known.
     if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe && !u.LemmaInCategory(i, "kin$") &&
-        (u.LemmaInList(predicate, appearing) || existential || need) && !u.WordPl(g.Last + 1).CapitalInitial)
+        (u.LemmaInList(predicate, appearing) || (participle >= 0 && u.LemmaInList(participle, making)) ||
+         existential || need) &&
+        !u.WordPl(g.Last + 1).CapitalInitial)
         return g.Number == 2 || g.TargetNumber == 2 ? (HasTodo(u, g) ? 1 : 0) : 2;
     if (g.Number == 2 || g.TargetNumber == 2 || afterDe) return 1;
     return 1;
@@ -1143,7 +1203,7 @@ const std::string& InterfaceNouns() {
         "<klawisz><pasek><tryb><widok><katalog><folder><kategoria><pozycja><element><ustawienie><narzędzie>"
         "<filtr><efekt><moduł><wtyczka><funkcja><etykieta><przełącznik><ikona><kolumna><grupa><aplikacja>"
         "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi><komunikat>"
-        "<nagłówek><napis><panel boczny><pole tekstowe><gra><wykres><tabela>",
+        "<nagłówek><napis><panel boczny><pole tekstowe><gra><wykres><tabela><suwak><podkatalog>",
         LangPolish);
     return list;
 }

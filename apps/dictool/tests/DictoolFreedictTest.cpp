@@ -4472,7 +4472,7 @@ TEST(FreedictBuild, PolishTakiSamIsTheSame) {
 // Making use of a thing is using it, with the thing as the object.
 TEST(FreedictBuild, PolishKorzystacZIsToUse) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Korzystam z internetu codziennie.", "Uso el internet"},
+    ExpectPolishTranslationsContain({{"Korzystam z internetu codziennie.", "Uso internet"},
                                      {"Skorzystaj z tej opcji.", "Usa esta opción"},
                                      {"Korzystając z programu, zapisuj pliki.", "Usando la aplicación"}});
 }
@@ -11090,4 +11090,44 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
                                      {"Zeszła noc była zimna.", "La noche pasada"},
                                      {"Dzieci zeszły na dół.", "bajaron"},
                                      {"Anna zeszła do kuchni.", "bajó"}});
+}
+
+// "być" with a passive participle tells what is done to a thing, not that
+// there is one, also after a place or a time opening the clause: "se usa
+// el perfil predeterminado". A thing made so is new ("se crea una carpeta").
+TEST(FreedictBuild, PlArt11PassiveOfBeingIsNoExistential) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przy pierwszym uruchomieniu używany jest domyślny profil.",
+                                      "se usa el perfil predeterminado"},
+                                     {"Po zalogowaniu używany jest zapisany język.", "se usa el idioma guardado"},
+                                     {"Podczas instalacji tworzony jest katalog domowy.", "se crea una carpeta personal"}});
+}
+
+// A word that points at the very things keeps them known when they are
+// added, made or typed in ("Añade las direcciones anteriores", "en las
+// columnas correctas"), and so do numbers or names typed with a plural
+// genitive; a second copy made and one thing of a kind stay new.
+TEST(FreedictBuild, PlArt11PointedThingsAddedOrTyped) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodaj powyższe adresy do listy.", "Añade las direcciones anteriores"},
+                                     {"Utwórz odpowiedni katalog.", "Crea la carpeta adecuada"},
+                                     {"Umieść karty we właściwych kolumnach.", "en las columnas correctas"},
+                                     {"Wpisz nazwy plików w polu.", "Escribe los nombres de archivos"},
+                                     {"Podaj katalog obrazów.", "una carpeta de imágenes"},
+                                     {"Utwórz drugą kopię obrazu.", "una segunda copia"}});
+}
+
+// Examples after "taki jak" in the plural are bare ("tales como documentos,
+// hojas o presentaciones"); the network is named bare ("de internet"); a
+// slider's label is its name ("el control deslizante Volumen").
+TEST(FreedictBuild, PlArt11ExamplesTheNetworkAndSliders) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Program obsługuje formaty graficzne, takie jak obrazy wektorowe i zdjęcia.",
+          "tales como imágenes vectoriales y fotos"},
+         {"Można dodawać pliki, takie jak dokumenty, arkusze czy prezentacje.",
+          "tales como documentos, hojas o presentaciones"},
+         {"Pobierz aktualizacje z Internetu.", "de internet"},
+         {"Komputer nie jest połączony z internetem.", "con internet"},
+         {"Przesuń suwak Głośność w prawo.", "el control deslizante Volumen"}});
 }
