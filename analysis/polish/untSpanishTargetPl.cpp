@@ -214,6 +214,8 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
         return false;
     const int before = g.First - 1;
     if (!u.IsWordIndex(before)) return false;
+    // Units a value is turned into: "na cale", "a pulgadas".
+    if (u.WordIs(before, "na2") && HeadLemmaInCategory(u, i, "distance$")) return true;
     // People one is with are mostly known ones: "Hablo con los niños".
     // What a thing comes with names its kind ("una casa con ventanas",
     // "un archivo con imágenes"); what someone does something with is
@@ -601,6 +603,28 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (InList(translation(g.First - 1), "<durante><desde hace>") || naPor ||
          std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
+    // A file one prints or exports to is a new one: "Wydrukuj dokument do
+    // pliku", "Imprime el documento en un archivo"; "Eksport do pliku",
+    // "Exportación a un archivo". A file named, pointed at or owned is known
+    // ("do pliku ~/.profile", "do tego pliku", "do pliku konfiguracji"), and
+    // so is the one changes are saved to ("Zapisz zmiany do pliku").
+    static const std::string plik = Lit("plik", LangPolish);
+    static const std::string writingOut =
+        Lit("<drukować><wydrukować><eksportować><wyeksportować><wypisać><wypisywać><przekierować><przekierowywać>"
+            "<wydruk><eksport>",
+            LangPolish);
+    if (u.WordIs(g.First - 1, "do", true, true) && g.WordSpan() == 1 && u.LemmaMatches(i, plik) &&
+        TWypowiedzeniePl::NumberSaid(g) != 2 && !HasComplementAfter(u, g.Last)) {
+        const std::string& next = u.WordPl(g.Last + 1).Text;
+        const bool path = !next.empty() && (next[0] == '~' || next[0] == '/' || next[0] == '.' ||
+                                            next.find('/') != std::string::npos);
+        int first = -1, last = -1;
+        u.ClauseBounds(i, first, last);
+        int verb = g.First - 2;
+        // The verb, or the noun of the action right before "do".
+        while (verb >= first && verb >= 0 && !u.ClassIs(verb, PosVerb) && !u.LemmaInList(verb, writingOut)) --verb;
+        if (!path && verb >= 0 && verb >= first && u.LemmaInList(verb, writingOut)) return 2;
+    }
     // A capitalised command inside the sentence is the label of a button
     // ("przycisk Nagraj"), not the verb of the clause.
     int predicate = u.FindPredicate(i);
@@ -767,7 +791,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.LemmaInList(giver, handing) &&
         u.WordPl(giver).BaseTranslation() == "pasar")
         return 1;
-    if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && (u.LemmaInList(predicate, miec) || infinitiveMakes)) ||
+    // A verb after a comma is another clause's: "Aby uruchomić Przeglądarkę
+    // obrazów, wpisz…" does not type in the viewer.
+    bool verbBeyondComma = false;
+    for (int k = g.Last + 1; k < predicate && !verbBeyondComma; ++k) verbBeyondComma = u.WordIs(k, ",");
+    if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.LemmaInList(predicate, miec) && !verbBeyondComma) ||
+        (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && infinitiveMakes) ||
         ofPurpose || infinitiveCreates) {
         // "No tenemos leche", "Tenemos leche": no article for the object of
         // a negated verb, nor for a noun of a substance.

@@ -11131,3 +11131,28 @@ TEST(FreedictBuild, PlArt11ExamplesTheNetworkAndSliders) {
          {"Komputer nie jest połączony z internetem.", "con internet"},
          {"Przesuń suwak Głośność w prawo.", "el control deslizante Volumen"}});
 }
+
+// Keeping safe or warning from something is "de", not the "delante de" of
+// a place, which stays for a place.
+TEST(FreedictBuild, PlArt11PrzedOfProtectingAndWarning) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zabezpiecz komputer przed wirusami.", "Protege el equipo de los virus"},
+                                     {"Program ostrzega przed niebezpiecznymi stronami.", "avisa de las páginas"},
+                                     {"Chronię dzieci przed zimnem.", "del frío"},
+                                     {"Stała przed domem.", "delante de la casa"}});
+}
+
+// A file one prints or exports to is a new one, one pointed at is known;
+// units a value is turned into are bare; an object before a comma is none
+// of the next clause's verb ("Para abrir el editor…, escribe…").
+TEST(FreedictBuild, PlArt11FilesWrittenToUnitsAndClauses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wydrukuj obraz do pliku.", "a un archivo"},
+                                     {"Wyeksportuj kontakty do pliku CSV.", "a un archivo CSV"},
+                                     {"Wydruk do pliku", "a un fichero"},
+                                     {"Zapisz zmiany do tego pliku.", "en este archivo"},
+                                     {"Przekonwertuj wartość na cale.", "a pulgadas"},
+                                     {"Przelicz 6 metrów na stopy.", "a pies"},
+                                     {"Aby otworzyć edytor ustawień, wpisz polecenie w terminalu.",
+                                      "Para abrir el editor de configuración"}});
+}
