@@ -322,7 +322,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
             "<dostawać><otrzymywać><zdobyć><zdobywać>"
             "<zbudować><napisać><narysować><zamówić><założyć><wynająć><szukać><potrzebować><zrobić><robić>"
-            "<nagrać><nagrywać><wstawić><wstawiać><zarezerwować><rezerwować>",
+            "<nagrać><nagrywać><wstawić><wstawiać><zarezerwować><rezerwować><wymagać>",
             LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
@@ -803,6 +803,12 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         // What is not given or made keeps its definite article when it
         // is one thing ("no se especificó el nombre").
         const bool negated = u.HasFeature(predicate, pl::FNegatedVerb);
+        // What is not needed is named bare: "nie wymaga hasła", "no necesita
+        // contraseña".
+        static const std::string needing = Lit("<wymagać><potrzebować>", LangPolish);
+        if (negated && u.LemmaInList(predicate, needing) && !HasComplementAfter(u, g.Last) &&
+            !GroupHasPointingWord(u, g))
+            return 0;
         if (negated && g.Number != 2 && !u.LemmaMatches(predicate, miecOnly)) return 1;
         // A word that points at the very things makes them known even when
         // added or made: "Dodaj poniższe wiersze", "Añade las líneas
@@ -814,6 +820,21 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         for (int k = g.First; k <= g.Last; ++k)
             pointed = pointed || (u.LemmaInList(k, PointingWords()) && !u.LemmaInList(k, counting));
         if (pointed && !negated) return 1;
+        // An action or a quality needed is named bare ("Operacja wymaga
+        // uwierzytelnienia", "necesita autenticación"); of a named thing it
+        // is that very one ("wymaga ponownego uruchomienia komputera", "el
+        // reinicio del equipo").
+        if (!negated && u.LemmaInList(predicate, needing) && IsActionOrQualityNoun(u, i) &&
+            TWypowiedzeniePl::NumberSaid(g) != 2) {
+            if (HasComplementAfter(u, g.Last)) return 1;
+            // A name after it says which one: "wymaga polecenia virsh".
+            const int next = g.Last + 1;
+            const bool named = u.IsWordIndex(next) && !u.ClassIs(next, PosPreposition) &&
+                               !u.ClassIs(next, PosConjunction) &&
+                               IsLangLetterOrDigit(u.WordPl(next).Text.empty() ? ' ' : u.WordPl(next).Text[0],
+                                                   u.SourceLang);
+            if (g.WordSpan() == 1 && !named) return 0;
+        }
         // Money had or needed is an amount of it: "Mam pieniądze", "Tengo
         // dinero".
         if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$") ||

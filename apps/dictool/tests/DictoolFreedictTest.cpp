@@ -11156,3 +11156,17 @@ TEST(FreedictBuild, PlArt11FilesWrittenToUnitsAndClauses) {
                                      {"Aby otworzyć edytor ustawień, wpisz polecenie w terminalu.",
                                       "Para abrir el editor de configuración"}});
 }
+
+// What a thing requires is not named yet: an action or a quality bare
+// ("necesita autenticación"), things in the plural bare, one thing "una";
+// what is not required is bare; an action of a named thing is that very
+// one ("el reinicio del equipo").
+TEST(FreedictBuild, PlArt11WhatIsRequired) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ta operacja wymaga uwierzytelnienia.", "necesita autenticación"},
+                                     {"Instalacja wymaga uprawnień administratora.", "necesita privilegios"},
+                                     {"Połączenie wymaga hasła.", "necesita una contraseña"},
+                                     {"Ta opcja nie wymaga hasła.", "no necesita contraseña"},
+                                     {"Gra wymaga wiedzy o szachach.", "necesita conocimiento"},
+                                     {"Ta opcja wymaga ponownego uruchomienia komputera.", "el reinicio del equipo"}});
+}
