@@ -209,6 +209,11 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
     if (HasTodo(u, g)) return false;
     const int next = g.Last + 1;
     if (u.InNominalGroup(next) && u.GroupOf(next).CaseLetter == '2') return false;
+    // Labels after them name the very ones: "w katalogach Obrazy i Wideo",
+    // "en las carpetas Imágenes y Vídeos".
+    if (u.WordPl(next).CapitalInitial && !u.WordPl(next).SentenceStart &&
+        u.Words().GetPrzedPo(g.Last).After + u.Words().GetPrzedPo(next).Before == " ")
+        return false;
     if (pl::IsKtoryForm(u.WordPl(next).Text) ||
         (u.WordIs(next, ",") && pl::IsKtoryForm(u.WordPl(next + 1).Text)))
         return false;

@@ -11119,7 +11119,8 @@ TEST(FreedictBuild, PlArt11PointedThingsAddedOrTyped) {
 
 // Examples after "taki jak" in the plural are bare ("tales como documentos,
 // hojas o presentaciones"); the network is named bare ("de internet"); a
-// slider's label is its name ("el control deslizante Volumen").
+// slider's label is its name ("el control deslizante Volumen"), and labels
+// after a plural name the very things ("en las columnas Nombre y Tamaño").
 TEST(FreedictBuild, PlArt11ExamplesTheNetworkAndSliders) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectPolishTranslationsContain(
@@ -11129,7 +11130,8 @@ TEST(FreedictBuild, PlArt11ExamplesTheNetworkAndSliders) {
           "tales como documentos, hojas o presentaciones"},
          {"Pobierz aktualizacje z Internetu.", "de internet"},
          {"Komputer nie jest połączony z internetem.", "con internet"},
-         {"Przesuń suwak Głośność w prawo.", "el control deslizante Volumen"}});
+         {"Przesuń suwak Głośność w prawo.", "el control deslizante Volumen"},
+         {"Skróty są widoczne w kolumnach Nazwa i Rozmiar.", "en las columnas Nombre y Tamaño"}});
 }
 
 // Keeping safe or warning from something is "de", not the "delante de" of
