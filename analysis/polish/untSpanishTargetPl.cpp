@@ -685,6 +685,15 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 0;
         return 2;
     }
+    // Things in the plural that a tool or a use is for are of a kind: "program
+    // do odtwarzania filmów", "una aplicación para reproducir películas".
+    // Which ones they are keeps the article ("do usuwania tych plików").
+    if (u.IsWordIndex(action) && pl::CodeIn(u.WordPl(action).PosCode, 91, 99) && g.CaseLetter == 'B' &&
+        u.WordIs(action - 1, "do", true, true) && !u.HasFeature(i, pl::FPredicative) && !HasTodo(u, g) &&
+        !GroupHasPointingWord(u, g) && !HasComplementAfter(u, g.Last) && !u.WordPl(g.Last + 1).CapitalInitial &&
+        !u.WordPl(g.First).CapitalInitial &&
+        GrammarCodeToPos(u.WordPl(action).FirstTargetCode(false, ~0u, true), LangSpanish, false) == PosVerb)
+        return 0;
     // What one eats, drinks or has for a meal named in the clause is named
     // bare: "Na śniadanie piję kawę", "Para desayunar bebo café"; "Na
     // kolację mamy rybę", "De cena tenemos pescado".

@@ -11172,3 +11172,13 @@ TEST(FreedictBuild, PlArt11WhatIsRequired) {
                                      {"Gra wymaga wiedzy o szachach.", "necesita conocimiento"},
                                      {"Ta opcja wymaga ponownego uruchomienia komputera.", "el reinicio del equipo"}});
 }
+
+// Things in the plural that a tool or a use is for are of a kind, bare
+// after the infinitive of its action ("para imprimir documentos"); which
+// ones they are keeps the determiner.
+TEST(FreedictBuild, PlArt11WhatAToolIsFor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam aplikację do słuchania piosenek.", "para escuchar canciones"},
+                                     {"Ten przycisk służy do drukowania dokumentów.", "para imprimir documentos"},
+                                     {"Kliknij przycisk do usuwania tych plików.", "para eliminar estos archivos"}});
+}
