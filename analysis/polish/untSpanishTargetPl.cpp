@@ -798,6 +798,23 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
                                       NumeralWordsValue(u.WordPl(k).Lemma, LangPolish) <= 0);
         if (described) return 2;
     }
+    // The agent of a passive said by what kind it is is told of for the
+    // first time: "Obraz został namalowany przez znanego artystę", "por un
+    // artista conocido"; "przez zespół programistów", "por un equipo de
+    // programadores". One said plainly or owned is the known one ("por el
+    // administrador", "por el director de la empresa").
+    const int afterAgent = g.Last + 1;
+    const bool ofKind = u.InNominalGroup(afterAgent) && u.GroupOf(afterAgent).First == afterAgent &&
+                        u.GroupOf(afterAgent).CaseLetter == 'B' && !u.WordPl(afterAgent).CapitalInitial;
+    if (u.WordIs(g.First - 1, "przez1", true) && TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 &&
+        (ofKind || !HasComplementAfter(u, g.Last)) && !HasTodo(u, g) && !GroupHasPointingWord(u, g) &&
+        !u.WordPl(g.First).CapitalInitial && !u.LemmaInCategory(i, "kin$")) {
+        bool described = ofKind;
+        for (int k = g.First; k <= g.Last; ++k)
+            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()) &&
+                                      NumeralWordsValue(u.WordPl(k).Lemma, LangPolish) <= 0);
+        if (described) return 2;
+    }
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
     // thing at hand, not some of it.
     static const std::string handing = Lit("<podać><podawać>", LangPolish);

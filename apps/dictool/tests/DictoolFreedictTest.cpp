@@ -11182,3 +11182,13 @@ TEST(FreedictBuild, PlArt11WhatAToolIsFor) {
                                      {"Ten przycisk służy do drukowania dokumentów.", "para imprimir documentos"},
                                      {"Kliknij przycisk do usuwania tych plików.", "para eliminar estos archivos"}});
 }
+
+// The agent of a passive said by what kind it is is told of for the first
+// time ("por un artista conocido"); one said plainly or owned is known.
+TEST(FreedictBuild, PlArt11AgentOfAPassiveByItsKind) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ten obraz został namalowany przez znanego artystę.", "por un artista conocido"},
+                                     {"Błąd został zgłoszony przez doświadczonego użytkownika.", "por un usuario"},
+                                     {"Plik został usunięty przez administratora.", "por el administrador"},
+                                     {"Dokument został podpisany przez dyrektora firmy.", "por el director de la"}});
+}
