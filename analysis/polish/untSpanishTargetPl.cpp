@@ -179,7 +179,8 @@ bool HasTodo(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
 const std::string& PointingWords() {
     static const std::string pointing =
         Lit("<następujący><powyższy><poniższy><wymieniony><wybrany><zaznaczony><pozostały><ostatni><pierwszy>"
-            "<obecny><bieżący><dany><podany><oba><obydwa><drugi><trzeci><czwarty><piąty><kolejny><następny><poprzedni>",
+            "<obecny><bieżący><dany><podany><oba><obydwa><drugi><trzeci><czwarty><piąty><kolejny><następny><poprzedni>"
+            "<właściwy><odpowiedni>",
             LangPolish);
     return pointing;
 }
@@ -208,11 +209,18 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
     if (HasTodo(u, g)) return false;
     const int next = g.Last + 1;
     if (u.InNominalGroup(next) && u.GroupOf(next).CaseLetter == '2') return false;
+    // Labels after them name the very ones: "w katalogach Obrazy i Wideo",
+    // "en las carpetas Imágenes y Vídeos".
+    if (u.WordPl(next).CapitalInitial && !u.WordPl(next).SentenceStart &&
+        u.Words().GetPrzedPo(g.Last).After + u.Words().GetPrzedPo(next).Before == " ")
+        return false;
     if (pl::IsKtoryForm(u.WordPl(next).Text) ||
         (u.WordIs(next, ",") && pl::IsKtoryForm(u.WordPl(next + 1).Text)))
         return false;
     const int before = g.First - 1;
     if (!u.IsWordIndex(before)) return false;
+    // Units a value is turned into: "na cale", "a pulgadas".
+    if (u.WordIs(before, "na2") && HeadLemmaInCategory(u, i, "distance$")) return true;
     // People one is with are mostly known ones: "Hablo con los niños".
     // What a thing comes with names its kind ("una casa con ventanas",
     // "un archivo con imágenes"); what someone does something with is
@@ -275,6 +283,26 @@ bool HasComplementAfter(TWypowiedzeniePl& u, int last) {
     return u.WordIs(next, ",") && pl::IsKtoryForm(u.WordPl(next + 1).Text);
 }
 
+// Group g names an example after "taki jak" ("formaty, takie jak PNG",
+// "dyski, takie jak dyski twarde"), or is joined by "i", "lub", "czy" or a
+// comma to one that does. "tak jak" likens instead ("Tak jak kłódkę").
+bool IsExampleOfAKind(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
+    static const std::string joiners = Lit("<i><oraz><lub><albo><czy><czy3><,>", LangPolish);
+    static const std::string jak = Lit("<jak><jak1>", LangPolish);
+    static const std::string taki = Lit("taki", LangPolish);
+    static const std::string suchAs = Lit("tak", LangPolish);
+    for (int before = g.First - 1, hops = 0; u.IsWordIndex(before) && hops < 8; ++hops) {
+        const std::string text = PlLowerCase(u.WordPl(before).Text);
+        if (text.starts_with(suchAs) && text.ends_with(" jak") && text.find(' ') > suchAs.size()) return true;
+        if (u.WordInList(before, jak, true)) return u.IsWordIndex(before - 1) && u.LemmaMatches(before - 1, taki);
+        // "takich jak sprzęt czy programy": the second example.
+        if (!u.WordInList(before, joiners, true) || !u.InNominalGroup(before - 1) || !u.IsNominalGroupLast(before - 1))
+            return false;
+        before = u.GroupOf(before - 1).First - 1;
+    }
+    return false;
+}
+
 // The nominative group of word i says what the subject is: it follows
 // the copula "to" ("X to Y"), or "jest" beside a pronoun "to" ("To jest Y",
 // "Jest to Y").
@@ -299,7 +327,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             "<dodać><dodawać><wpisać><znaleźć><napotkać><wygenerować><generować><kupić><dostać><otrzymać>"
             "<dostawać><otrzymywać><zdobyć><zdobywać>"
             "<zbudować><napisać><narysować><zamówić><założyć><wynająć><szukać><potrzebować><zrobić><robić>"
-            "<nagrać><nagrywać><wstawić><wstawiać><zarezerwować><rezerwować>",
+            "<nagrać><nagrywać><wstawić><wstawiać><zarezerwować><rezerwować><wymagać>",
             LangPolish);
     static const std::string miecOnly = Lit("mieć", LangPolish);
     const TCustomWypGrupa& g = u.GroupOf(i);
@@ -321,9 +349,13 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     };
     const std::string& determiners = ArticleWords();
     static const std::string interrogative = Lit("qué", LangSpanish);
+    // A phrase of the dictionary may open with one: "różne statystyki",
+    // "varias estadísticas".
+    static const std::string phraseDeterminers = Lit("<varias><varios><algunas><algunos><muchas><muchos>", LangSpanish);
     for (int k = g.First; k <= g.Last; ++k) {
         const std::string t = translation(k);
-        if (InList(t, determiners) || InList(t, QueAndPossessives()) || u.WordPl(k).FixedText == interrogative)
+        if (InList(t, determiners) || InList(t, QueAndPossessives()) || u.WordPl(k).FixedText == interrogative ||
+            (t.find(' ') != std::string::npos && InList(t.substr(0, t.find(' ')), phraseDeterminers)))
             return 0;
     }
     const int p = i - 1;
@@ -358,6 +390,17 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     static const std::string comparedAmounts = Lit("<więcej><mniej>", LangPolish);
     if (g.WordSpan() > 1 && u.WordInList(g.First, comparedAmounts, true)) return 0;
     if (u.HasFeature(i, pl::FCompoundPart) && !u.HasFeature(i, pl::FCompoundFirst)) return 0;
+    // The one network is named bare: "z internetu", "de internet"; "w
+    // internecie", "en internet".
+    if (g.WordSpan() == 1 && own == "internet") return 0;
+    // Examples of a kind in the plural or of a mass are some of it:
+    // "aplicaciones tales como editores o navegadores", "como hardware". A
+    // name or a label keeps its own rule.
+    if ((TWypowiedzeniePl::NumberSaid(g) == 2 || g.TargetNumber == 2 || u.LemmaInCategory(i, "noplur$") ||
+         HeadLemmaInCategory(u, i, "massobject$")) &&
+        !u.WordPl(g.First).CapitalInitial && !u.WordPl(g.Last + 1).CapitalInitial && !HasTodo(u, g) &&
+        IsExampleOfAKind(u, g))
+        return 0;
     // A proper name ("Juan", "Varsovia").
     if (!own.empty() && IsFirstLangUpper(own, u.TargetLang) && g.WordSpan() == 1) return 0;
     const bool predicative = u.HasFeature(i, pl::FPredicative);
@@ -565,6 +608,28 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         (InList(translation(g.First - 1), "<durante><desde hace>") || naPor ||
          std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "durante") != g.BeforeTexts.end()))
         return 2;
+    // A file one prints or exports to is a new one: "Wydrukuj dokument do
+    // pliku", "Imprime el documento en un archivo"; "Eksport do pliku",
+    // "Exportación a un archivo". A file named, pointed at or owned is known
+    // ("do pliku ~/.profile", "do tego pliku", "do pliku konfiguracji"), and
+    // so is the one changes are saved to ("Zapisz zmiany do pliku").
+    static const std::string plik = Lit("plik", LangPolish);
+    static const std::string writingOut =
+        Lit("<drukować><wydrukować><eksportować><wyeksportować><wypisać><wypisywać><przekierować><przekierowywać>"
+            "<wydruk><eksport>",
+            LangPolish);
+    if (u.WordIs(g.First - 1, "do", true, true) && g.WordSpan() == 1 && u.LemmaMatches(i, plik) &&
+        TWypowiedzeniePl::NumberSaid(g) != 2 && !HasComplementAfter(u, g.Last)) {
+        const std::string& next = u.WordPl(g.Last + 1).Text;
+        const bool path = !next.empty() && (next[0] == '~' || next[0] == '/' || next[0] == '.' ||
+                                            next.find('/') != std::string::npos);
+        int first = -1, last = -1;
+        u.ClauseBounds(i, first, last);
+        int verb = g.First - 2;
+        // The verb, or the noun of the action right before "do".
+        while (verb >= first && verb >= 0 && !u.ClassIs(verb, PosVerb) && !u.LemmaInList(verb, writingOut)) --verb;
+        if (!path && verb >= 0 && verb >= first && u.LemmaInList(verb, writingOut)) return 2;
+    }
     // A capitalised command inside the sentence is the label of a button
     // ("przycisk Nagraj"), not the verb of the clause.
     int predicate = u.FindPredicate(i);
@@ -620,6 +685,15 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 0;
         return 2;
     }
+    // Things in the plural that a tool or a use is for are of a kind: "program
+    // do odtwarzania filmów", "una aplicación para reproducir películas".
+    // Which ones they are keeps the article ("do usuwania tych plików").
+    if (u.IsWordIndex(action) && pl::CodeIn(u.WordPl(action).PosCode, 91, 99) && g.CaseLetter == 'B' &&
+        u.WordIs(action - 1, "do", true, true) && !u.HasFeature(i, pl::FPredicative) && !HasTodo(u, g) &&
+        !GroupHasPointingWord(u, g) && !HasComplementAfter(u, g.Last) && !u.WordPl(g.Last + 1).CapitalInitial &&
+        !u.WordPl(g.First).CapitalInitial &&
+        GrammarCodeToPos(u.WordPl(action).FirstTargetCode(false, ~0u, true), LangSpanish, false) == PosVerb)
+        return 0;
     // What one eats, drinks or has for a meal named in the clause is named
     // bare: "Na śniadanie piję kawę", "Para desayunar bebo café"; "Na
     // kolację mamy rybę", "De cena tenemos pescado".
@@ -724,6 +798,23 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
                                       NumeralWordsValue(u.WordPl(k).Lemma, LangPolish) <= 0);
         if (described) return 2;
     }
+    // The agent of a passive said by what kind it is is told of for the
+    // first time: "Obraz został namalowany przez znanego artystę", "por un
+    // artista conocido"; "przez zespół programistów", "por un equipo de
+    // programadores". One said plainly or owned is the known one ("por el
+    // administrador", "por el director de la empresa").
+    const int afterAgent = g.Last + 1;
+    const bool ofKind = u.InNominalGroup(afterAgent) && u.GroupOf(afterAgent).First == afterAgent &&
+                        u.GroupOf(afterAgent).CaseLetter == 'B' && !u.WordPl(afterAgent).CapitalInitial;
+    if (u.WordIs(g.First - 1, "przez1", true) && TWypowiedzeniePl::NumberSaid(g) != 2 && g.TargetNumber != 2 &&
+        (ofKind || !HasComplementAfter(u, g.Last)) && !HasTodo(u, g) && !GroupHasPointingWord(u, g) &&
+        !u.WordPl(g.First).CapitalInitial && !u.LemmaInCategory(i, "kin$")) {
+        bool described = ofKind;
+        for (int k = g.First; k <= g.Last; ++k)
+            described = described || (k != i && u.ClassIs(k, PosAdjective) && !u.LemmaInList(k, PointingWords()) &&
+                                      NumeralWordsValue(u.WordPl(k).Lemma, LangPolish) <= 0);
+        if (described) return 2;
+    }
     // What is handed over ("Podaj mi sól", "Pásame la sal") is the very
     // thing at hand, not some of it.
     static const std::string handing = Lit("<podać><podawać>", LangPolish);
@@ -731,14 +822,50 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     if (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.LemmaInList(giver, handing) &&
         u.WordPl(giver).BaseTranslation() == "pasar")
         return 1;
-    if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && (u.LemmaInList(predicate, miec) || infinitiveMakes)) ||
+    // A verb after a comma is another clause's: "Aby uruchomić Przeglądarkę
+    // obrazów, wpisz…" does not type in the viewer.
+    bool verbBeyondComma = false;
+    for (int k = g.Last + 1; k < predicate && !verbBeyondComma; ++k) verbBeyondComma = u.WordIs(k, ",");
+    if ((u.GroupTypeIn(i, pl::ObjectGroupTypes()) && u.LemmaInList(predicate, miec) && !verbBeyondComma) ||
+        (u.GroupTypeIn(i, pl::ObjectGroupTypes()) && infinitiveMakes) ||
         ofPurpose || infinitiveCreates) {
         // "No tenemos leche", "Tenemos leche": no article for the object of
         // a negated verb, nor for a noun of a substance.
         // What is not given or made keeps its definite article when it
         // is one thing ("no se especificó el nombre").
         const bool negated = u.HasFeature(predicate, pl::FNegatedVerb);
+        // What is not needed is named bare: "nie wymaga hasła", "no necesita
+        // contraseña".
+        static const std::string needing = Lit("<wymagać><potrzebować>", LangPolish);
+        if (negated && u.LemmaInList(predicate, needing) && !HasComplementAfter(u, g.Last) &&
+            !GroupHasPointingWord(u, g))
+            return 0;
         if (negated && g.Number != 2 && !u.LemmaMatches(predicate, miecOnly)) return 1;
+        // A word that points at the very things makes them known even when
+        // added or made: "Dodaj poniższe wiersze", "Añade las líneas
+        // siguientes"; "Znajdź następną cyfrę", "el siguiente dígito". A
+        // count of copies or a further one stays one of its kind ("Utwórz
+        // drugą kopię", "una segunda copia").
+        static const std::string counting = Lit("<drugi><trzeci><czwarty><piąty><kolejny>", LangPolish);
+        bool pointed = false;
+        for (int k = g.First; k <= g.Last; ++k)
+            pointed = pointed || (u.LemmaInList(k, PointingWords()) && !u.LemmaInList(k, counting));
+        if (pointed && !negated) return 1;
+        // An action or a quality needed is named bare ("Operacja wymaga
+        // uwierzytelnienia", "necesita autenticación"); of a named thing it
+        // is that very one ("wymaga ponownego uruchomienia komputera", "el
+        // reinicio del equipo").
+        if (!negated && u.LemmaInList(predicate, needing) && IsActionOrQualityNoun(u, i) &&
+            TWypowiedzeniePl::NumberSaid(g) != 2) {
+            if (HasComplementAfter(u, g.Last)) return 1;
+            // A name after it says which one: "wymaga polecenia virsh".
+            const int next = g.Last + 1;
+            const bool named = u.IsWordIndex(next) && !u.ClassIs(next, PosPreposition) &&
+                               !u.ClassIs(next, PosConjunction) &&
+                               IsLangLetterOrDigit(u.WordPl(next).Text.empty() ? ' ' : u.WordPl(next).Text[0],
+                                                   u.SourceLang);
+            if (g.WordSpan() == 1 && !named) return 0;
+        }
         // Money had or needed is an amount of it: "Mam pieniądze", "Tengo
         // dinero".
         if (g.Type == 39 || negated || u.LemmaInCategory(i, "noplur$") || u.LemmaInCategory(i, "food$") ||
@@ -746,13 +873,17 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 0;
         // What is typed in or given with a genitive after it is the one
         // thing asked for: "Wpisz nazwę pliku", "Escribe el nombre del
-        // archivo".
+        // archivo"; "Wpisz numery stron", "Escribe los números de páginas".
+        // A plural genitive after one thing names its kind ("Podaj plik
+        // metadanych", "un archivo de metadatos").
         static const std::string entering =
             Lit("<wpisać><wpisywać><wprowadzić><wprowadzać><podać><podawać>", LangPolish);
         const int verb = infinitiveMakes ? infinitive : predicate;
         const bool compound = u.WordPl(i).Text.find(' ') != std::string::npos;
         if (u.LemmaInList(verb, entering) &&
-            (compound || (u.InNominalGroup(g.Last + 1) && u.GroupOf(g.Last + 1).CaseLetter == '2')))
+            (compound || (u.InNominalGroup(g.Last + 1) &&
+                          (u.GroupOf(g.Last + 1).CaseLetter == '2' ||
+                           (u.GroupOf(g.Last + 1).CaseLetter == 'B' && TWypowiedzeniePl::NumberSaid(g) == 2)))))
             return 1;
         return 2;
     }
@@ -787,8 +918,16 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             LangPolish);
     static const std::string byc = Lit("być", LangPolish);
     const int opener = FirstOfClause(u, predicate);
+    // "być" that carries a passive participle says what is done to the
+    // thing, not that there is one: "W przeciwnym wypadku używany jest
+    // domyślny kolor", "se usa el color predeterminado"; a thing made so
+    // is new ("Tworzona jest para kluczy", "Se crea un par de claves").
+    int participle = -1;
+    if (u.LemmaMatches(predicate, byc) && pl::CopulaMark(u.WordPl(predicate)) == 1)
+        for (int k = predicate + 1; k < g.First && participle < 0; ++k)
+            if (u.HasFeature(k, pl::FJoinedParticiple)) participle = k;
     const bool existential =
-        (u.LemmaMatches(predicate, byc) && opener < predicate &&
+        (u.LemmaMatches(predicate, byc) && participle < 0 && opener < predicate &&
          (u.ClassIs(opener, PosPreposition) || u.WordPl(opener).BaseTranslation().starts_with("en "))) ||
         u.LemmaMatches(predicate, "ma2");
     // What is needed, said before it ("Potrzebne jest konto", "Wymagane
@@ -812,7 +951,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     }
     // A relative the speaker names ("W kuchni jest babcia") is one known.
     if (predicate >= 0 && predicate < g.First && g.IsSubjectLike() && !afterDe && !u.LemmaInCategory(i, "kin$") &&
-        (u.LemmaInList(predicate, appearing) || existential || need) && !u.WordPl(g.Last + 1).CapitalInitial)
+        (u.LemmaInList(predicate, appearing) || (participle >= 0 && u.LemmaInList(participle, making)) ||
+         existential || need) &&
+        !u.WordPl(g.Last + 1).CapitalInitial)
         return g.Number == 2 || g.TargetNumber == 2 ? (HasTodo(u, g) ? 1 : 0) : 2;
     if (g.Number == 2 || g.TargetNumber == 2 || afterDe) return 1;
     return 1;
@@ -1143,7 +1284,7 @@ const std::string& InterfaceNouns() {
         "<klawisz><pasek><tryb><widok><katalog><folder><kategoria><pozycja><element><ustawienie><narzędzie>"
         "<filtr><efekt><moduł><wtyczka><funkcja><etykieta><przełącznik><ikona><kolumna><grupa><aplikacja>"
         "<program><strona><obszar><profil><skrót><dialog><pole wyboru><okno dialogowe><pasek narzędzi><komunikat>"
-        "<nagłówek><napis><panel boczny><pole tekstowe><gra><wykres><tabela>",
+        "<nagłówek><napis><panel boczny><pole tekstowe><gra><wykres><tabela><suwak><podkatalog>",
         LangPolish);
     return list;
 }

@@ -4472,7 +4472,7 @@ TEST(FreedictBuild, PolishTakiSamIsTheSame) {
 // Making use of a thing is using it, with the thing as the object.
 TEST(FreedictBuild, PolishKorzystacZIsToUse) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectPolishTranslationsContain({{"Korzystam z internetu codziennie.", "Uso el internet"},
+    ExpectPolishTranslationsContain({{"Korzystam z internetu codziennie.", "Uso internet"},
                                      {"Skorzystaj z tej opcji.", "Usa esta opción"},
                                      {"Korzystając z programu, zapisuj pliki.", "Usando la aplicación"}});
 }
@@ -11630,4 +11630,103 @@ TEST(FreedictBuild, EsPerson2ProcessesThatEndAndNewReaders) {
          {"Cuando termine el documento, guárdelo.", "Kiedy zakończysz dokument"},
          {"Si es nuevo en el programa, estos temas le ayudarán.", "Jeśli jesteś nowy"},
          {"Si el archivo es nuevo, se creará una copia.", "Jeśli plik jest nowy"}});
+// "być" with a passive participle tells what is done to a thing, not that
+// there is one, also after a place or a time opening the clause: "se usa
+// el perfil predeterminado". A thing made so is new ("se crea una carpeta").
+TEST(FreedictBuild, PlArt11PassiveOfBeingIsNoExistential) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Przy pierwszym uruchomieniu używany jest domyślny profil.",
+                                      "se usa el perfil predeterminado"},
+                                     {"Po zalogowaniu używany jest zapisany język.", "se usa el idioma guardado"},
+                                     {"Podczas instalacji tworzony jest katalog domowy.", "se crea una carpeta personal"}});
+}
+
+// A word that points at the very things keeps them known when they are
+// added, made or typed in ("Añade las direcciones anteriores", "en las
+// columnas correctas"), and so do numbers or names typed with a plural
+// genitive; a second copy made and one thing of a kind stay new.
+TEST(FreedictBuild, PlArt11PointedThingsAddedOrTyped) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Dodaj powyższe adresy do listy.", "Añade las direcciones anteriores"},
+                                     {"Utwórz odpowiedni katalog.", "Crea la carpeta adecuada"},
+                                     {"Umieść karty we właściwych kolumnach.", "en las columnas correctas"},
+                                     {"Wpisz nazwy plików w polu.", "Escribe los nombres de archivos"},
+                                     {"Podaj katalog obrazów.", "una carpeta de imágenes"},
+                                     {"Utwórz drugą kopię obrazu.", "una segunda copia"}});
+}
+
+// Examples after "taki jak" in the plural are bare ("tales como documentos,
+// hojas o presentaciones"); the network is named bare ("de internet"); a
+// slider's label is its name ("el control deslizante Volumen"), and labels
+// after a plural name the very things ("en las columnas Nombre y Tamaño").
+TEST(FreedictBuild, PlArt11ExamplesTheNetworkAndSliders) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Program obsługuje formaty graficzne, takie jak obrazy wektorowe i zdjęcia.",
+          "tales como imágenes vectoriales y fotos"},
+         {"Można dodawać pliki, takie jak dokumenty, arkusze czy prezentacje.",
+          "tales como documentos, hojas o presentaciones"},
+         {"Pobierz aktualizacje z Internetu.", "de internet"},
+         {"Komputer nie jest połączony z internetem.", "con internet"},
+         {"Przesuń suwak Głośność w prawo.", "el control deslizante Volumen"},
+         {"Skróty są widoczne w kolumnach Nazwa i Rozmiar.", "en las columnas Nombre y Tamaño"}});
+}
+
+// Keeping safe or warning from something is "de", not the "delante de" of
+// a place, which stays for a place.
+TEST(FreedictBuild, PlArt11PrzedOfProtectingAndWarning) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zabezpiecz komputer przed wirusami.", "Protege el equipo de los virus"},
+                                     {"Program ostrzega przed niebezpiecznymi stronami.", "avisa de las páginas"},
+                                     {"Chronię dzieci przed zimnem.", "del frío"},
+                                     {"Stała przed domem.", "delante de la casa"}});
+}
+
+// A file one prints or exports to is a new one, one pointed at is known;
+// units a value is turned into are bare; an object before a comma is none
+// of the next clause's verb ("Para abrir el editor…, escribe…").
+TEST(FreedictBuild, PlArt11FilesWrittenToUnitsAndClauses) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Wydrukuj obraz do pliku.", "a un archivo"},
+                                     {"Wyeksportuj kontakty do pliku CSV.", "a un archivo CSV"},
+                                     {"Wydruk do pliku", "a un fichero"},
+                                     {"Zapisz zmiany do tego pliku.", "en este archivo"},
+                                     {"Przekonwertuj wartość na cale.", "a pulgadas"},
+                                     {"Przelicz 6 metrów na stopy.", "a pies"},
+                                     {"Aby otworzyć edytor ustawień, wpisz polecenie w terminalu.",
+                                      "Para abrir el editor de configuración"}});
+}
+
+// What a thing requires is not named yet: an action or a quality bare
+// ("necesita autenticación"), things in the plural bare, one thing "una";
+// what is not required is bare; an action of a named thing is that very
+// one ("el reinicio del equipo").
+TEST(FreedictBuild, PlArt11WhatIsRequired) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ta operacja wymaga uwierzytelnienia.", "necesita autenticación"},
+                                     {"Instalacja wymaga uprawnień administratora.", "necesita privilegios"},
+                                     {"Połączenie wymaga hasła.", "necesita una contraseña"},
+                                     {"Ta opcja nie wymaga hasła.", "no necesita contraseña"},
+                                     {"Gra wymaga wiedzy o szachach.", "necesita conocimiento"},
+                                     {"Ta opcja wymaga ponownego uruchomienia komputera.", "el reinicio del equipo"}});
+}
+
+// Things in the plural that a tool or a use is for are of a kind, bare
+// after the infinitive of its action ("para imprimir documentos"); which
+// ones they are keeps the determiner.
+TEST(FreedictBuild, PlArt11WhatAToolIsFor) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Mam aplikację do słuchania piosenek.", "para escuchar canciones"},
+                                     {"Ten przycisk służy do drukowania dokumentów.", "para imprimir documentos"},
+                                     {"Kliknij przycisk do usuwania tych plików.", "para eliminar estos archivos"}});
+}
+
+// The agent of a passive said by what kind it is is told of for the first
+// time ("por un artista conocido"); one said plainly or owned is known.
+TEST(FreedictBuild, PlArt11AgentOfAPassiveByItsKind) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Ten obraz został namalowany przez znanego artystę.", "por un artista conocido"},
+                                     {"Błąd został zgłoszony przez doświadczonego użytkownika.", "por un usuario"},
+                                     {"Plik został usunięty przez administratora.", "por el administrador"},
+                                     {"Dokument został podpisany przez dyrektora firmy.", "por el director de la"}});
 }
