@@ -11183,6 +11183,8 @@ TEST(FreedictBuild, Mine19RightAwayAndTheDrivingTest) {
     ExpectPolishTranslationsContain({{"Zaraz do ciebie oddzwonię.", "Enseguida"},
                                      {"Moja siostra zdała egzamin na prawo jazdy.", "examen de conducir"},
                                      {"Dojazd do szkoły trwa godzinę.", "trayecto"}});
+}
+
 // Everyday nouns of the home, the kitchen and errands that the free source
 // lacked or read far off: a crumpled shirt (not curly), a coffee maker (not
 // a box), diesel (not crude oil), a roundabout (not a bower), a saucepan
@@ -11321,6 +11323,8 @@ TEST(FreedictBuild, EsVocab19StreetPostSchoolAndFeasts) {
          {"La película está subtitulada.", "z napisami"},
          {"Montamos la tienda junto al río.", "Rozbiliśmy namiot"},
          {"Cocinamos las lentejas en la olla exprés.", "w szybkowarze"}});
+}
+
 // Everyday lemmas the free source lacks or gives a rarer sense first: a
 // syrup (not a fruit syrup), braking, a reduced fare, a work laptop, a
 // pensioner, the sky clearing, paying the rent, warming one's hands,
@@ -11401,6 +11405,8 @@ TEST(FreedictBuild, PlVocab19RightAfterAndHomeAndMoney) {
                                      {"Mam debet na koncie.", "un descubierto"},
                                      {"Dostałem ponaglenie z banku.", "recordatorio de pago"},
                                      {"Mój sąsiad to złota rączka.", "manitas"}});
+}
+
 // Polish senses, round 7: help names a compressed archive "archivador" (a
 // terse message keeps "archivo"); a note a PDF viewer adds is an annotation,
 // one at the foot of a page a footnote; a message or a file is received, a
@@ -11523,6 +11529,8 @@ TEST(FreedictBuild, PlSense7SizesOneByTheOther) {
                                      {"Plansza ma 9 na 9 pól.", "9 por 9"},
                                      {"Pokój ma 3 na 4 metry.", "3 por 4 metros"}});
     ExpectPolishTranslationsLack({{"Wygrali 3 na 2.", "por"}});
+}
+
 // A command given in the polite subjunctive after an opening adverb set off
 // by a comma, after "o" that opens a bracketed afterthought, after a place
 // named with its label and "y", or after an opening "Por ejemplo" and a
@@ -11630,6 +11638,8 @@ TEST(FreedictBuild, EsPerson2ProcessesThatEndAndNewReaders) {
          {"Cuando termine el documento, guárdelo.", "Kiedy zakończysz dokument"},
          {"Si es nuevo en el programa, estos temas le ayudarán.", "Jeśli jesteś nowy"},
          {"Si el archivo es nuevo, se creará una copia.", "Jeśli plik jest nowy"}});
+}
+
 // "być" with a passive participle tells what is done to a thing, not that
 // there is one, also after a place or a time opening the clause: "se usa
 // el perfil predeterminado". A thing made so is new ("se crea una carpeta").
