@@ -42,7 +42,33 @@ void TWypowiedzenieEs::Revalue(int i) {
     SetPersonTense(i);
 }
 
+// "hace mucho" that the splitter read as one word is long ago only when no
+// noun follows; before one, "hacer" makes much of it ("hace mucho ruido":
+// robi dużo hałasu), so the two words stand apart again.
+void TWypowiedzenieEs::SplitMuchOfNoun(int i) {
+    if (!IsWordIndex(i + 1)) return;
+    const std::string text = Word(i).Text;
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos || text.find(' ', blank + 1) != std::string::npos) return;
+    const std::string verb = text.substr(0, blank);
+    const std::string much = text.substr(blank + 1);
+    if (!IsWordInList(PlLowerCase(much), "<mucho><mucha><muchos><muchas><poco><poca><pocos><pocas>", TCase::Ignore,
+                      false) ||
+        !IsWordInList(PlLowerCase(verb), ES_LIT("<hace><hacía><hizo><hará><haría><hacen><hacían>"), TCase::Ignore,
+                      false) ||
+        !CodeSetsMeet(Word(i + 1).Readings.PosCodeSetsByPriority(false, false), es::NounCodes()))
+        return;
+    ReLookUpWord(i, PlLowerCase(verb), 0, verb);
+    if (Word(i).Readings.Count() > 0) Word(i).SetPosCode(Word(i).Readings.Get(0).PosCode);
+    words_.InsertWord(i + 1, much, false, false);
+    ReLookUpWord(i + 1, PlLowerCase(much), 0, much);
+    if (Word(i + 1).Readings.Count() > 0) Word(i + 1).SetPosCode(Word(i + 1).Readings.Get(0).PosCode);
+    Revalue(i);
+    Revalue(i + 1);
+}
+
 void TWypowiedzenieEs::ResolveReadings() {
+    for (int i = 0; i < words_.WordCount(); ++i) SplitMuchOfNoun(i);
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) ResolveFixedWords(i);
     for (int i = 0; i < n; ++i) ResolveNounVerb(i);
@@ -647,6 +673,18 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
     // A doctor is one unless a noun before it makes the word describe it
     // ("una médica joven": młoda lekarka; "centro médico": medyczny).
     else if (WordInList(i, ES_LIT("<médico><médica><médicos><médicas>"), true) && !nounAt(i - 1))
+        decision = Noun;
+    // After its article and before a capitalised label of the screen the
+    // word is the thing the label names ("en la lista Dispositivos": na
+    // liście, not "gotowej"); the adjectives that go before a name keep
+    // describing it ("la antigua Roma").
+    else if (PosCodeIn(i - 1, es::CodeRanges({{216, 216}})) && IsWordIndex(i + 1) && Word(i + 1).CapitalInitial &&
+             !Word(i + 1).SentenceStart &&
+             !WordInList(i, ES_LIT("<nuevo><nueva><viejo><vieja><antiguo><antigua><joven><gran><grande><pequeño>"
+                                   "<pequeña><mismo><misma><santo><santa><bello><bella><querido><querida><pobre>"
+                                   "<único><única><último><última><primero><primera><segundo><segunda><próximo>"
+                                   "<próxima><actual><famoso><famosa><célebre><difunto><difunta><moderno><moderna>"),
+                         true))
         decision = Noun;
     else if (nounAt(i - 1) || nounAt(i + 1))
         decision = Adjective;

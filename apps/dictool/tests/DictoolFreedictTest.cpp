@@ -11091,3 +11091,64 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
                                      {"Dzieci zeszły na dół.", "bajaron"},
                                      {"Anna zeszła do kuchni.", "bajó"}});
 }
+
+// Words of help text in their help sense: the case of letters, a file
+// browser, a token of a login (a witness in court stays świadek), a device
+// plugged in, a step skipped, a moment of a procedure, a way out in a fire.
+TEST(FreedictBuild, EsSense8HelpSensesOfTextDevicesAndKeys) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La búsqueda no distingue la capitalización de las palabras.", "wielkości liter"},
+         {"Abre el examinador de archivos desde el menú.", "przeglądarkę plików"},
+         {"El servidor genera un testigo de acceso para cada cliente.", "token dostępu"},
+         {"El testigo habló con el juez.", "Świadek"},
+         {"Conecta la impresora al ordenador con un cable.", "Podłącza drukarkę"},
+         {"Puedes saltarte este paso si quieres.", "pominąć ten krok"},
+         {"En este punto ya puedes guardar el archivo.", "W tym momencie"},
+         {"En caso de incendio, usa la salida de emergencia.", "wyjścia awaryjnego"}});
+}
+
+// Games: the pieces a player starts with, where they are placed, a level
+// finished, the die; "dado" after "ha" stays the participle of dar.
+TEST(FreedictBuild, EsSense8PiecesLevelsAndDice) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Cada jugador empieza con diez fichas.", "pionkami"},
+                                                   {"La colocación de las piezas cambia en cada nivel.", "Umieszczenie"},
+                                                   {"Completa el nivel para desbloquear el siguiente.", "ończy poziom"},
+                                                   {"El dado tiene seis caras.", "Kostka do gry"},
+                                                   {"Me ha dado un libro precioso.", "Dał mi"}});
+}
+
+// "tratar" alone treats a thing as another or cures the sick; only "tratar
+// de" tries.
+TEST(FreedictBuild, EsSense8TreatingIsNoTrying) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El editor trata cada línea como un párrafo.", "traktuje każdy wiersz jako akapit"},
+         {"Si abres una copia, el programa la tratará como un documento nuevo.", "potraktuje"},
+         {"Los médicos tratan a los enfermos.", "leczą"},
+         {"Trato de abrir la puerta.", "Próbuję otworzyć"}});
+}
+
+// "hace mucho" is long ago only without a noun after it; before one,
+// hacer makes much of the thing.
+TEST(FreedictBuild, EsSense8MuchNoiseIsNoLongAgo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Mi vecino hace mucho ruido.", "robi dużo hałasu"},
+                                                   {"Esta máquina hace poco ruido.", "robi mało hałasu"},
+                                                   {"Lo vi hace mucho.", "dawno"},
+                                                   {"Hace mucho que no te veo.", "Od dawna"},
+                                                   {"Esta semana hace mucho calor.", "bardzo gorąco"}});
+}
+
+// A list named by its capitalised label is the list, not "ready"; a
+// language one studies is learnt (uczyć się + genitive), a university
+// subject studied; thanks for help are for "pomoc".
+TEST(FreedictBuild, EsSense8ListsLanguagesAndThanks) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Elige la impresora en la lista Dispositivos.", "na liście Urządzenia"},
+                                                   {"La antigua Roma tenía muchos templos.", "Stara"},
+                                                   {"Quiero estudiar inglés.", "uczyć się angielskiego"},
+                                                   {"Mi hermana estudia medicina.", "studiuje medycynę"},
+                                                   {"Gracias por ayudarme con la mudanza.", "Dziękuję za pomoc"}});
+}
