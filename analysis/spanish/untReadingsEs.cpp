@@ -361,6 +361,13 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
             PosCodeIn(i - 1, es::FiniteVerbCodes()) ||
             (WordInList(i - 1, "<el><la><los><las><un><una><unos><unas>", true) &&
              ArticleFitsNext(Word(i - 1).Text, w.Text, r, i - 1));
+        // "hacia atrás" after the word makes it the verb counted or gone
+        // back with ("El reloj cuenta hacia atrás": odlicza).
+        if (WordInList(i + 1, ES_LIT("<hacia atrás><hacia adelante>"), true) ||
+            (WordIs(i + 1, "hacia", true) && WordInList(i + 2, ES_LIT("<atrás><adelante>"), true))) {
+            decide(es::FiniteVerbCodes());
+            return;
+        }
         // A word that is also an adverb, bare right after a verb and before
         // nothing that it could head, says when or how ("La película empezó
         // tarde": zaczął się późno), not a thing done.
@@ -660,6 +667,11 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
     // else it is the key itself ("las claves PGP": klucze, not kluczowe).
     if (WordInList(i, "<clave><claves>", true) && !nounAt(i - 1))
         decision = Noun;
+    // "el segundo" standing for a thing is the second one ("Es el segundo
+    // de la lista": drugi); a second of time is counted ("un segundo").
+    else if (WordIs(i, "segundo", true) && WordInList(i - 1, "<el><del><al>", true) &&
+             (!IsWordIndex(i + 1) || WordInList(i + 1, "<de><del><en><,><.><;><y><que>", true)))
+        decision = Adjective;
     else if (WordInList(i - 1, ES_LIT("<más><menos>"), true))
         decision = Adjective;
     // "hay" is never an auxiliary: what follows it is the thing there is

@@ -11152,3 +11152,30 @@ TEST(FreedictBuild, EsSense8ListsLanguagesAndThanks) {
                                                    {"Mi hermana estudia medicina.", "studiuje medycynę"},
                                                    {"Gracias por ayudarme con la mudanza.", "Dziękuję za pomoc"}});
 }
+
+// The ways of doing a thing are sposoby (a shape or one's fitness stays
+// forma), a clock that counts down odlicza, and "el segundo" of a list is
+// the second one while a second of time stays sekunda.
+TEST(FreedictBuild, EsSense8WaysCountdownsAndTheSecondOne) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Hay varias formas de instalar el programa.", "kilka sposobów"},
+                                                   {"Existen dos formas para cerrar la ventana.", "dwa sposoby"},
+                                                   {"Puedes pintar la pared de distintas maneras.", "na różne sposoby"},
+                                                   {"La forma de la mesa es redonda.", "Forma stołu"},
+                                                   {"El horno cuenta hacia atrás antes de apagarse.", "odlicza"},
+                                                   {"Es el segundo de la lista.", "drugi"},
+                                                   {"Espera un segundo, por favor.", "sekundę"}});
+}
+
+// Keyrings named by their state are bazy kluczy, playing cards dragged are
+// karty (a letter written stays list), tips that follow in the text are
+// następujące, and rights kept are zachowane.
+TEST(FreedictBuild, EsSense8KeyringsCardsTipsAndRights) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Pulse sobre el depósito seleccionado.", "bazę kluczy"},
+                                                   {"El depósito de contraseñas está bloqueado.", "Baza haseł jest"},
+                                                   {"Arrastra la carta al montón.", "kartę"},
+                                                   {"Escribe una carta a tu abuela.", "list"},
+                                                   {"Lea los siguientes consejos.", "następujące rady"},
+                                                   {"El programa retendrá los privilegios.", "zachowa"}});
+}
