@@ -174,7 +174,7 @@ const std::string& OnSurfaceNouns() {
         "<consola><internet><web><tablero><isla><balcón><terraza><mercado><universidad>"
         "<sofá><estación><norte><sur><este><oeste><suelo><mundo><cielo><andén><aeropuerto><parada><esquina>"
         "<escenario><frontera><pared><fiesta><concierto><reunión><boda><costa><silla><estante><estantería>"
-        "<bicicleta><moto><curso><examen><granja><foro><blog>"
+        "<bicicleta><moto><curso><examen><granja><foro><blog><cara>"
         "<sartén><plato><bandeja><autopista><carretera><semáforo><puente><vacaciones><excursión><partido><lección><misa><primer piso>"
         "<segundo piso><tercer piso><cuarto piso><quinto piso><último piso><planta baja>"
         "<nivel><cinta><pantalla de bloqueo><barra de progreso><barra de herramientas><barra de estado>"

@@ -482,10 +482,29 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
             ((WordInList(i - 1, "<que>", true) &&
               (PosCodeIn(i - 2, es::NounCodes()) || WordInList(i - 2, "<lo><la><los><las>", true))) ||
              (IsWordIndex(i - 1) && Word(i - 1).Text.ends_with(" que")));
+        // A label or a noun with its describing word and then a bare noun or
+        // a question word, in a sentence with no other verb: the form is its
+        // verb ("Apertura rápida muestra archivos", "Disponible muestra
+        // cuánta memoria queda": wyświetla).
+        // The verbs after the question word are its own clause's.
+        const bool questionNext =
+            WordInList(i + 1, ES_LIT("<cuánto><cuánta><cuántos><cuántas><qué><cómo><dónde><cuál><cuáles>"), true);
+        // Words parted by signs ("principal * tasa * tiempo") are no clause.
+        const auto plainGap = [&](int k) {
+            const std::string gap = words_.GetPrzedPo(k).After + words_.GetPrzedPo(k + 1).Before;
+            return gap.find_first_not_of(' ') == std::string::npos;
+        };
+        bool onlyVerb = !nominal && !clitic && !CodeSetsMeet(r, es::AdjectivalCodes()) && i > 0 &&
+                        PosCodeIn(i - 1, es::NominalCodes()) && IsWordIndex(i + 1) && plainGap(i - 1) && plainGap(i) &&
+                        (questionNext || (PosCodeIn(i + 1, es::NounCodes()) &&
+                                          !Word(i + 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())));
+        for (int k = 0; k < (questionNext ? i : words_.WordCount()) && onlyVerb; ++k)
+            if (k != i && PosCodeIn(k, es::FiniteVerbCodes()) && !Word(k).Readings.HasPosCodeIn(es::NominalCodes()))
+                onlyVerb = false;
         const bool verbal = !nominal && !clitic &&
                             (joinedVerb || afterRelative || PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
                              (PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())) ||
-                            afterDescribedNoun);
+                            afterDescribedNoun || onlyVerb);
         // "la siguiente vez que la abra": after "que", "si" or "cuando" an
         // object pronoun and its verb, when the clause ends there and a noun
         // would have no verb of its own.

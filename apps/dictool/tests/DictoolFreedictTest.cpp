@@ -11179,3 +11179,17 @@ TEST(FreedictBuild, EsSense8KeyringsCardsTipsAndRights) {
                                                    {"Lea los siguientes consejos.", "następujące rady"},
                                                    {"El programa retendrá los privilegios.", "zachowa"}});
 }
+
+// A label or a noun with its adjective before a bare noun or a question
+// word, with no other verb, is followed by its verb: "muestra" there shows
+// (a free sample stays próbka); both sides of a sheet are strony, and what
+// is printed or marked is on them.
+TEST(FreedictBuild, EsSense8ShowingAndSidesOfASheet) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Vista previa muestra miniaturas de las fotos.", "Podgląd wyświetla miniatury"},
+         {"Espacio libre muestra cuántos archivos caben en el disco.", "wyświetla, ile"},
+         {"Nos dieron una muestra gratuita del perfume.", "darmową próbkę"},
+         {"Imprime el folleto en ambas caras del papel.", "na obu stronach papieru"},
+         {"Tiene una mancha en la cara.", "na twarzy"}});
+}
