@@ -11193,3 +11193,16 @@ TEST(FreedictBuild, EsSense8ShowingAndSidesOfASheet) {
          {"Imprime el folleto en ambas caras del papel.", "na obu stronach papieru"},
          {"Tiene una mancha en la cara.", "na twarzy"}});
 }
+
+// A program's log is a dziennik (signing users up stays rejestracja), a
+// work copied under a licence a utwór (a play a sztuka), and a piece moves
+// on the slant po przekątnej.
+TEST(FreedictBuild, EsSense8LogsWorksAndDiagonals) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Compruebe el registro de errores del servidor.", "dziennik błędów"},
+                                                   {"El registro de usuarios está abierto.", "Rejestracja"},
+                                                   {"Puede copiar y distribuir la obra.", "utwór"},
+                                                   {"Puede distribuir la obra derivada.", "utwór zależny"},
+                                                   {"Fuimos a ver una obra de teatro.", "sztukę teatralną"},
+                                                   {"El alfil se mueve en diagonal.", "po przekątnej"}});
+}
