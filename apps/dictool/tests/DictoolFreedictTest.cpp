@@ -11206,3 +11206,17 @@ TEST(FreedictBuild, EsSense8LogsWorksAndDiagonals) {
                                                    {"Fuimos a ver una obra de teatro.", "sztukę teatralną"},
                                                    {"El alfil se mueve en diagonal.", "po przekątnej"}});
 }
+
+// After the definite article a comparative picks one out (najlepszy,
+// największy, najgorszy); of brothers and sisters mayor and menor are the
+// eldest and the youngest; "la mayor parte" and a plain comparative stay.
+TEST(FreedictBuild, EsSense8TheBestAndTheEldest) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Busca la mejor opción para tu equipo.", "najlepszej opcji"},
+                                                   {"Este es el mayor problema del proyecto.", "największy problem"},
+                                                   {"Hoy es el peor día del mes.", "najgorszy dzień"},
+                                                   {"La mayor de mis hermanas vive en Cracovia.", "Najstarsza"},
+                                                   {"El menor de mis hijos va al colegio.", "Najmłodszy"},
+                                                   {"Mi hermano mayor vive aquí.", "starszy brat"},
+                                                   {"Paso la mayor parte del día en casa.", "większą część"}});
+}
