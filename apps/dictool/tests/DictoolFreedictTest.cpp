@@ -11220,3 +11220,28 @@ TEST(FreedictBuild, EsSense8TheBestAndTheEldest) {
                                                    {"Mi hermano mayor vive aquí.", "starszy brat"},
                                                    {"Paso la mayor parte del día en casa.", "większą część"}});
 }
+
+// A folder or a computer looked through is scanned (results are still
+// analysed), the medium a drive ejects is a nośnik (the middle of a street
+// stays środek), and a party one is invited to is an impreza while a
+// national feast stays święto.
+TEST(FreedictBuild, EsSense8ScansMediaAndParties) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"El programa analiza cada carpeta del disco.", "skanuje każdy katalog"},
+                                                   {"Analizamos los resultados del estudio.", "Przeanalizowaliśmy wyniki"},
+                                                   {"Expulse el medio antes de apagar.", "Wysuń nośnik"},
+                                                   {"El perro duerme en medio de la calle.", "środku"},
+                                                   {"Invité a mis amigos a una fiesta.", "na imprezę"},
+                                                   {"Mañana es fiesta nacional.", "święto narodowe"}});
+}
+
+// A fact named by a noun is known (znać), a clause known stays wiedzieć and
+// a skill umieć; steps are carried out (wykonać), a form filled in.
+TEST(FreedictBuild, EsSense8KnowingFactsAndDoingSteps) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"No sé la respuesta.", "Nie znam odpowiedzi"},
+                                                   {"Sé que vienes mañana.", "Wiem, że"},
+                                                   {"Sabe nadar muy bien.", "Umie pływać"},
+                                                   {"Complete los siguientes pasos para instalar el programa.", "Wykonaj"},
+                                                   {"Complete el formulario.", "Uzupełnij formularz"}});
+}
