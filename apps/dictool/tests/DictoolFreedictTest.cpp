@@ -11245,3 +11245,13 @@ TEST(FreedictBuild, EsSense8KnowingFactsAndDoingSteps) {
                                                    {"Complete los siguientes pasos para instalar el programa.", "Wykonaj"},
                                                    {"Complete el formulario.", "Uzupełnij formularz"}});
 }
+
+// "una" standing for one of several is written (jedna, in the gender of
+// the Polish noun); before its own noun it stays unwritten.
+TEST(FreedictBuild, EsSense8OneOfSeveral) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Elija una de las opciones.", "Wybierz jedną z opcji"},
+                                                   {"Una de las ventanas está abierta.", "Jedno z okien"},
+                                                   {"Es una de mis canciones favoritas.", "jedną z moich"},
+                                                   {"Quiero una manzana.", "Chcę jabłko"}});
+}
