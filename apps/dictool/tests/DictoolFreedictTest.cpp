@@ -1006,7 +1006,7 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         // a condition of a sentence that speaks to the reader, verbs joined to it too
         {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
         {"Si cambia o transforma la obra, consulte el manual.",
-         "Jeśli zmienisz lub przekształcisz dzieło, sprawdź podręcznik."},
+         "Jeśli zmienisz lub przekształcisz utwór, sprawdź podręcznik."},
         // after a person named, the condition is about them
         {"Juan trabaja mucho. Si tiene tiempo, vendrá mañana.", "Jan pracuje dużo. Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
@@ -1911,7 +1911,7 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
     ExpectSpanishTranslations({
         {"Pulse aquí para que el programa guarde los cambios.", "Kliknij tutaj, aby program zapisywał zmiany."},
         {"Para que funcione, hay que instalar el paquete.", "Aby działał, trzeba zainstalować pakiet."},
-        {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł na święto."},
+        {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł na imprezę."},
         {"Cuando termine la instalación, reinicie el equipo.", "Kiedy zakończysz instalację, uruchom ponownie komputer."},
         {"Si desea cambiar la contraseña, pulse el botón Aceptar.", "Aby zmienić hasło, kliknij przycisk OK."},
         {"Si quiere participar mañana, es bienvenido.", "Jeśli chcesz wziąć udział jutro, zapraszamy."},
@@ -5433,7 +5433,7 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch3) {
 TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch4) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"El problema deriva de un error de configuración.", "wynika z błędu"},
-                                      {"Es una obra derivada.", "dziełem pochodnym"},
+                                      {"Es una obra derivada.", "utworem zależnym"},
                                       {"Habla checo.", "Mówi czeski"}});
 }
 
@@ -6495,13 +6495,13 @@ TEST(FreedictBuild, SpanishColoursStuckNumbersAndPopular) {
 }
 
 // A number of rules is szereg, turning against the clock, signing up users
-// is rejestracja while a system log stays rejestr, the space key is Spacja.
+// is rejestracja while a system log is a dziennik, the space key is Spacja.
 TEST(FreedictBuild, SpanishSeriesDirectionsRegistrationAndKeys) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Hay una serie de pasos que seguir.", "szereg kroków"},
                                       {"Gire la tapa en sentido contrario.", "w kierunku przeciwnym"},
                                       {"El registro de usuarios nuevos está abierto.", "Rejestracja nowych użytkowników"},
-                                      {"Revise el registro del sistema.", "rejestr systemu"},
+                                      {"Revise el registro del sistema.", "dziennik systemu"},
                                       {"Para saltar, pulse la tecla Espacio.", "klawisz Spacja"}});
 }
 
@@ -6671,7 +6671,7 @@ TEST(FreedictBuild, SpanishObjectPronounAndVerbEndingAClause) {
 // two places one comes from keep "z".
 TEST(FreedictBuild, SpanishSecondGenitiveDeAfterY) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({{"Cambie el color de las fichas y de la pantalla.", "Zmień kolor kart i ekranu."},
+    ExpectSpanishTranslations({{"Cambie el color de las fichas y de la pantalla.", "Zmień kolor pionków i ekranu."},
                                {"Vengo de Madrid y de Sevilla.", "Przychodzę z Madrytu i z Sewilli."}});
 }
 
@@ -8957,7 +8957,7 @@ TEST(FreedictBuild, PlVocab16Travelling) {
 // not the group's noun (dwa tysiące osób, not dwie).
 TEST(FreedictBuild, EsGram9NumeralSubjects) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({{"Vinieron treinta personas a la fiesta.", "Przyszło trzydzieści osób na święto."},
+    ExpectSpanishTranslations({{"Vinieron treinta personas a la fiesta.", "Przyszło trzydzieści osób na imprezę."},
                                {"Llegaron cinco trenes por la mañana.", "Przyjechało pięć pociągów rano."},
                                {"Ayer vinieron muchas personas.", "Wczoraj przyszło wiele osób."},
                                {"Vinieron mis hermanas.", "Przyszły moje siostry."},
@@ -10074,7 +10074,7 @@ TEST(FreedictBuild, EsGram10NadaOfDegree) {
 TEST(FreedictBuild, EsGram10AllStandingAlone) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Este paso es importante para todos.", "Ten krok jest ważny dla wszystkich."},
-                               {"Todos vinieron a la fiesta.", "Wszyscy przyszli na święto."},
+                               {"Todos vinieron a la fiesta.", "Wszyscy przyszli na imprezę."},
                                {"Gracias a todos.", "Dzięki wszystkim."},
                                {"Tengo tres cartas y quiero leerlas todas.", "Mam trzy listy i chcę je przeczytać wszystkie."}});
 }
@@ -11254,4 +11254,14 @@ TEST(FreedictBuild, EsSense8OneOfSeveral) {
                                                    {"Una de las ventanas está abierta.", "Jedno z okien"},
                                                    {"Es una de mis canciones favoritas.", "jedną z moich"},
                                                    {"Quiero una manzana.", "Chcę jabłko"}});
+}
+
+// The typesetting system keeps its name (rubber stays lateks); the cores of
+// a processor are rdzenie while the kernel of a system stays jądro.
+TEST(FreedictBuild, EsSense8TypesettingAndCores) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Instale LaTeX para compilar el documento.", "LaTeX"},
+                                                   {"El guante es de látex.", "lateksu"},
+                                                   {"El procesador tiene cuatro núcleos.", "cztery rdzenie"},
+                                                   {"El núcleo de Linux es libre.", "Jądro"}});
 }
