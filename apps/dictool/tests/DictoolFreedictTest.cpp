@@ -11108,15 +11108,16 @@ TEST(FreedictBuild, EsSense8HelpSensesOfTextDevicesAndKeys) {
          {"En caso de incendio, usa la salida de emergencia.", "wyjścia awaryjnego"}});
 }
 
-// Games: the pieces a player starts with, where they are placed, a level
-// finished, the die; "dado" after "ha" stays the participle of dar.
+// Games: the pieces a player starts with or moves, where they are placed, a
+// level finished, the die; "dado" after "ha" stays the participle of dar.
 TEST(FreedictBuild, EsSense8PiecesLevelsAndDice) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces({{"Cada jugador empieza con diez fichas.", "pionkami"},
                                                    {"La colocación de las piezas cambia en cada nivel.", "Umieszczenie"},
                                                    {"Completa el nivel para desbloquear el siguiente.", "ończy poziom"},
                                                    {"El dado tiene seis caras.", "Kostka do gry"},
-                                                   {"Me ha dado un libro precioso.", "Dał mi"}});
+                                                   {"Me ha dado un libro precioso.", "Dał mi"},
+                                                   {"Arrastre las piezas al tablero.", "elementy na planszę"}});
 }
 
 // "tratar" alone treats a thing as another or cures the sick; only "tratar
