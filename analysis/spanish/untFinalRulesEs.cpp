@@ -522,8 +522,15 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
         x = a + 1;
     if (x >= 0) {
         TCustomWypSlowo& w = Word(x);
-        if (w.Text == "una") {
+        // One of several ("una de las opciones") or one standing for a
+        // thing named before ("crear una."); "cada una" is each, and one
+        // before the words of its own group stays the article.
+        const bool alone = WordInList(x + 1, "<de><de6><del>", true) || !IsWordIndex(x + 1) ||
+                           WordInList(x + 1, "<,><.><;><:><!><?><)><y><o><u><e>", true);
+        if (w.Text == "una" && (!alone || WordInList(x - 1, "<cada><se>", true))) {
             w.SelectReadingByPosSet(TCodeSet{35}, false);
+        } else if (w.Text == "una") {
+            w.SetPosCodeAndSelect(35, true);
             if (polish) w.RestrictTranslations("jeden *52", false);
         } else if (w.Text == "unos") {
             w.SetPosCodeAndSelect(33, true);

@@ -174,7 +174,7 @@ const std::string& OnSurfaceNouns() {
         "<consola><internet><web><tablero><isla><balcón><terraza><mercado><universidad>"
         "<sofá><estación><norte><sur><este><oeste><suelo><mundo><cielo><andén><aeropuerto><parada><esquina>"
         "<escenario><frontera><pared><fiesta><concierto><reunión><boda><costa><silla><estante><estantería>"
-        "<bicicleta><moto><curso><examen><granja><foro><blog>"
+        "<bicicleta><moto><curso><examen><granja><foro><blog><cara>"
         "<sartén><plato><bandeja><autopista><carretera><semáforo><puente><vacaciones><excursión><partido><lección><misa><primer piso>"
         "<segundo piso><tercer piso><cuarto piso><quinto piso><último piso><planta baja>"
         "<nivel><cinta><pantalla de bloqueo><barra de progreso><barra de herramientas><barra de estado>"
@@ -759,6 +759,26 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                                   (InNominalGroup(i + 1) && WordInList(GroupOf(i + 1).First, "<el><la><los><las>", true));
             w.OutputOn = 0;
             Word(i + 1).Degree = definite && !WordIs(i + 2, "que", true) ? 2 : 1;
+        } else if (WordInList(i, "<mayor><menor><mejor><peor><mayores><menores><mejores><peores>", true) &&
+                   WordInList(i - 1, "<el><la><los><las>", true) &&
+                   !WordInList(i + 1, "<que><que1><que5><parte><partes>", true)) {
+            // After the definite article the comparative picks one out: "el
+            // mejor de todos", najlepszy; "el mayor problema", największy;
+            // "la mayor de mis hermanas", najstarsza (of people, the eldest).
+            const bool ofPeople = WordInList(i + 1, "<de><de1><del>", true) &&
+                                  LemmaInList(SkipListWords(i + 2, "<mis><tus><sus><los><las><nuestros><nuestras>",
+                                                            TSearchDirection::Forward),
+                                              "<hermano><hermana><hijo><hija><nieto><nieta><primo><prima><hermanos>"
+                                              "<hijos><nietos><primos><hermanas><hijas>");
+            const std::string lemma = PlLowerCase(w.Text);
+            if (lemma.starts_with("mayor"))
+                restrict(ofPeople ? PL_LIT("najstarszy *5") : PL_LIT("największy *5"));
+            else if (lemma.starts_with("menor"))
+                restrict(ofPeople ? PL_LIT("najmłodszy *5") : PL_LIT("najmniejszy *5"));
+            else if (lemma.starts_with("mejor"))
+                restrict(PL_LIT("najlepszy *5"));
+            else
+                restrict(PL_LIT("najgorszy *5"));
         } else if (WordInList(i, ES_LIT("<más><menos>"), true) && w.OutputOn && w.FixedText.empty() && !InGroup(i) &&
                    InVerbalGroup(i - 1) && GroupOf(i - 1).Last == i - 1 &&
                    LemmaInList(i - 1, "<gustar><encantar><interesar><preocupar><molestar><importar><doler>"

@@ -61,9 +61,17 @@ int TWypowiedzenieEs::LongestPhraseFrom(int i, const std::string& head, int from
         return es::IsImpersonalCopulaPhrase(w.Text + candidate.substr(head.size())) &&
                es::SubjectEndsAt(WordList(), i - 1);
     };
-    const auto accepted = [&](bool hit, const std::string& candidate, const TZnajdzOpcje& options, int position) {
+    // "hacer mucho" before a noun makes much of it (see SplitMuchOfNoun).
+    const auto muchOfNoun = [&](int last) {
+        return IsWordIndex(last + 1) && LemmaMatches(i, "hacer") &&
+               WordInList(last, "<mucho><mucha><muchos><muchas><poco><poca><pocos><pocas>", true) &&
+               CodeSetsMeet(Word(last + 1).Readings.PosCodeSetsByPriority(false, false), es::NounCodes());
+    };
+    const auto accepted = [&](bool hit, const std::string& candidate, const TZnajdzOpcje& options, int position,
+                              int last) {
         return hit && position >= 0 && !Excluded(candidate) && view.AcceptMatch(candidate, options.Word, 1, options) &&
-               !view.EntryAt(position).NoPriority && !wishInside(candidate, position) && !afterSubject(candidate);
+               !view.EntryAt(position).NoPriority && !wishInside(candidate, position) && !afterSubject(candidate) &&
+               !muchOfNoun(last);
     };
 
     // The view's guard is let go before the joined word is looked up again:
@@ -76,7 +84,7 @@ int TWypowiedzenieEs::LongestPhraseFrom(int i, const std::string& head, int from
     // the longer candidates are searched from.
     int position = -1;
     bool hit = view.FindOrNearest(options, position);
-    if (accepted(hit, candidate, options, position)) {
+    if (accepted(hit, candidate, options, position, from)) {
         best = tail;
         end = from;
     }
@@ -85,7 +93,7 @@ int TWypowiedzenieEs::LongestPhraseFrom(int i, const std::string& head, int from
         candidate = head + tail;
         InitFindOptionsAt(candidate, false, options);
         hit = view.FindPrefixFrom(options, position);
-        if (accepted(hit, candidate, options, position)) {
+        if (accepted(hit, candidate, options, position, k)) {
             best = tail;
             end = k;
         }

@@ -42,7 +42,33 @@ void TWypowiedzenieEs::Revalue(int i) {
     SetPersonTense(i);
 }
 
+// "hace mucho" that the splitter read as one word is long ago only when no
+// noun follows; before one, "hacer" makes much of it ("hace mucho ruido":
+// robi dużo hałasu), so the two words stand apart again.
+void TWypowiedzenieEs::SplitMuchOfNoun(int i) {
+    if (!IsWordIndex(i + 1)) return;
+    const std::string text = Word(i).Text;
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos || text.find(' ', blank + 1) != std::string::npos) return;
+    const std::string verb = text.substr(0, blank);
+    const std::string much = text.substr(blank + 1);
+    if (!IsWordInList(PlLowerCase(much), "<mucho><mucha><muchos><muchas><poco><poca><pocos><pocas>", TCase::Ignore,
+                      false) ||
+        !IsWordInList(PlLowerCase(verb), ES_LIT("<hace><hacía><hizo><hará><haría><hacen><hacían>"), TCase::Ignore,
+                      false) ||
+        !CodeSetsMeet(Word(i + 1).Readings.PosCodeSetsByPriority(false, false), es::NounCodes()))
+        return;
+    ReLookUpWord(i, PlLowerCase(verb), 0, verb);
+    if (Word(i).Readings.Count() > 0) Word(i).SetPosCode(Word(i).Readings.Get(0).PosCode);
+    words_.InsertWord(i + 1, much, false, false);
+    ReLookUpWord(i + 1, PlLowerCase(much), 0, much);
+    if (Word(i + 1).Readings.Count() > 0) Word(i + 1).SetPosCode(Word(i + 1).Readings.Get(0).PosCode);
+    Revalue(i);
+    Revalue(i + 1);
+}
+
 void TWypowiedzenieEs::ResolveReadings() {
+    for (int i = 0; i < words_.WordCount(); ++i) SplitMuchOfNoun(i);
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) ResolveFixedWords(i);
     for (int i = 0; i < n; ++i) ResolveNounVerb(i);
@@ -335,6 +361,13 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
             PosCodeIn(i - 1, es::FiniteVerbCodes()) ||
             (WordInList(i - 1, "<el><la><los><las><un><una><unos><unas>", true) &&
              ArticleFitsNext(Word(i - 1).Text, w.Text, r, i - 1));
+        // "hacia atrás" after the word makes it the verb counted or gone
+        // back with ("El reloj cuenta hacia atrás": odlicza).
+        if (WordInList(i + 1, ES_LIT("<hacia atrás><hacia adelante>"), true) ||
+            (WordIs(i + 1, "hacia", true) && WordInList(i + 2, ES_LIT("<atrás><adelante>"), true))) {
+            decide(es::FiniteVerbCodes());
+            return;
+        }
         // A word that is also an adverb, bare right after a verb and before
         // nothing that it could head, says when or how ("La película empezó
         // tarde": zaczął się późno), not a thing done.
@@ -449,10 +482,29 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
             ((WordInList(i - 1, "<que>", true) &&
               (PosCodeIn(i - 2, es::NounCodes()) || WordInList(i - 2, "<lo><la><los><las>", true))) ||
              (IsWordIndex(i - 1) && Word(i - 1).Text.ends_with(" que")));
+        // A label or a noun with its describing word and then a bare noun or
+        // a question word, in a sentence with no other verb: the form is its
+        // verb ("Apertura rápida muestra archivos", "Disponible muestra
+        // cuánta memoria queda": wyświetla).
+        // The verbs after the question word are its own clause's.
+        const bool questionNext =
+            WordInList(i + 1, ES_LIT("<cuánto><cuánta><cuántos><cuántas><qué><cómo><dónde><cuál><cuáles>"), true);
+        // Words parted by signs ("principal * tasa * tiempo") are no clause.
+        const auto plainGap = [&](int k) {
+            const std::string gap = words_.GetPrzedPo(k).After + words_.GetPrzedPo(k + 1).Before;
+            return gap.find_first_not_of(' ') == std::string::npos;
+        };
+        bool onlyVerb = !nominal && !clitic && !CodeSetsMeet(r, es::AdjectivalCodes()) && i > 0 &&
+                        PosCodeIn(i - 1, es::NominalCodes()) && IsWordIndex(i + 1) && plainGap(i - 1) && plainGap(i) &&
+                        (questionNext || (PosCodeIn(i + 1, es::NounCodes()) &&
+                                          !Word(i + 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())));
+        for (int k = 0; k < (questionNext ? i : words_.WordCount()) && onlyVerb; ++k)
+            if (k != i && PosCodeIn(k, es::FiniteVerbCodes()) && !Word(k).Readings.HasPosCodeIn(es::NominalCodes()))
+                onlyVerb = false;
         const bool verbal = !nominal && !clitic &&
                             (joinedVerb || afterRelative || PosCodeIn(i + 1, es::CodeRanges({{31, 49}, {216, 216}})) ||
                              (PosCodeIn(i - 1, es::NounCodes()) && !Word(i - 1).Readings.HasPosCodeIn(es::FiniteVerbCodes())) ||
-                            afterDescribedNoun);
+                            afterDescribedNoun || onlyVerb);
         // "la siguiente vez que la abra": after "que", "si" or "cuando" an
         // object pronoun and its verb, when the clause ends there and a noun
         // would have no verb of its own.
@@ -634,6 +686,11 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
     // else it is the key itself ("las claves PGP": klucze, not kluczowe).
     if (WordInList(i, "<clave><claves>", true) && !nounAt(i - 1))
         decision = Noun;
+    // "el segundo" standing for a thing is the second one ("Es el segundo
+    // de la lista": drugi); a second of time is counted ("un segundo").
+    else if (WordIs(i, "segundo", true) && WordInList(i - 1, "<el><del><al>", true) &&
+             (!IsWordIndex(i + 1) || WordInList(i + 1, "<de><del><en><,><.><;><y><que>", true)))
+        decision = Adjective;
     else if (WordInList(i - 1, ES_LIT("<más><menos>"), true))
         decision = Adjective;
     // "hay" is never an auxiliary: what follows it is the thing there is
@@ -647,6 +704,18 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
     // A doctor is one unless a noun before it makes the word describe it
     // ("una médica joven": młoda lekarka; "centro médico": medyczny).
     else if (WordInList(i, ES_LIT("<médico><médica><médicos><médicas>"), true) && !nounAt(i - 1))
+        decision = Noun;
+    // After its article and before a capitalised label of the screen the
+    // word is the thing the label names ("en la lista Dispositivos": na
+    // liście, not "gotowej"); the adjectives that go before a name keep
+    // describing it ("la antigua Roma").
+    else if (PosCodeIn(i - 1, es::CodeRanges({{216, 216}})) && IsWordIndex(i + 1) && Word(i + 1).CapitalInitial &&
+             !Word(i + 1).SentenceStart &&
+             !WordInList(i, ES_LIT("<nuevo><nueva><viejo><vieja><antiguo><antigua><joven><gran><grande><pequeño>"
+                                   "<pequeña><mismo><misma><santo><santa><bello><bella><querido><querida><pobre>"
+                                   "<único><única><último><última><primero><primera><segundo><segunda><próximo>"
+                                   "<próxima><actual><famoso><famosa><célebre><difunto><difunta><moderno><moderna>"),
+                         true))
         decision = Noun;
     else if (nounAt(i - 1) || nounAt(i + 1))
         decision = Adjective;

@@ -165,6 +165,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     // Ambiguous readings
     void ResolveReadings();
     void ResolveFixedWords(int i);
+    void SplitMuchOfNoun(int i);
     void ResolveNounVerb(int i);
     void ResolveLoLaLosLas(int i);
     void ResolveNounAdjective(int i);

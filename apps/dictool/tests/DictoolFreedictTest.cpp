@@ -1006,7 +1006,7 @@ TEST(FreedictBuild, SpanishReaderAddressedWithoutUsted) {
         // a condition of a sentence that speaks to the reader, verbs joined to it too
         {"Si tiene dudas, consulte el manual.", "Jeśli masz wątpliwości, sprawdź podręcznik."},
         {"Si cambia o transforma la obra, consulte el manual.",
-         "Jeśli zmienisz lub przekształcisz dzieło, sprawdź podręcznik."},
+         "Jeśli zmienisz lub przekształcisz utwór, sprawdź podręcznik."},
         // after a person named, the condition is about them
         {"Juan trabaja mucho. Si tiene tiempo, vendrá mañana.", "Jan pracuje dużo. Jeśli ma czas, przyjdzie jutro."},
         // "le" of the reader is left unsaid; a person's stays
@@ -1911,7 +1911,7 @@ TEST(FreedictBuild, SpanishSubjunctiveClauses) {
     ExpectSpanishTranslations({
         {"Pulse aquí para que el programa guarde los cambios.", "Kliknij tutaj, aby program zapisywał zmiany."},
         {"Para que funcione, hay que instalar el paquete.", "Aby działał, trzeba zainstalować pakiet."},
-        {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł na święto."},
+        {"Quiero que vengas a la fiesta.", "Chcę, żebyś przyszedł na imprezę."},
         {"Cuando termine la instalación, reinicie el equipo.", "Kiedy zakończysz instalację, uruchom ponownie komputer."},
         {"Si desea cambiar la contraseña, pulse el botón Aceptar.", "Aby zmienić hasło, kliknij przycisk OK."},
         {"Si quiere participar mañana, es bienvenido.", "Jeśli chcesz wziąć udział jutro, zapraszamy."},
@@ -5433,7 +5433,7 @@ TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch3) {
 TEST(FreedictBuild, SpanishFrequentWordsUsualSenseBatch4) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"El problema deriva de un error de configuración.", "wynika z błędu"},
-                                      {"Es una obra derivada.", "dziełem pochodnym"},
+                                      {"Es una obra derivada.", "utworem zależnym"},
                                       {"Habla checo.", "Mówi czeski"}});
 }
 
@@ -6495,13 +6495,13 @@ TEST(FreedictBuild, SpanishColoursStuckNumbersAndPopular) {
 }
 
 // A number of rules is szereg, turning against the clock, signing up users
-// is rejestracja while a system log stays rejestr, the space key is Spacja.
+// is rejestracja while a system log is a dziennik, the space key is Spacja.
 TEST(FreedictBuild, SpanishSeriesDirectionsRegistrationAndKeys) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Hay una serie de pasos que seguir.", "szereg kroków"},
                                       {"Gire la tapa en sentido contrario.", "w kierunku przeciwnym"},
                                       {"El registro de usuarios nuevos está abierto.", "Rejestracja nowych użytkowników"},
-                                      {"Revise el registro del sistema.", "rejestr systemu"},
+                                      {"Revise el registro del sistema.", "dziennik systemu"},
                                       {"Para saltar, pulse la tecla Espacio.", "klawisz Spacja"}});
 }
 
@@ -6671,7 +6671,7 @@ TEST(FreedictBuild, SpanishObjectPronounAndVerbEndingAClause) {
 // two places one comes from keep "z".
 TEST(FreedictBuild, SpanishSecondGenitiveDeAfterY) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({{"Cambie el color de las fichas y de la pantalla.", "Zmień kolor kart i ekranu."},
+    ExpectSpanishTranslations({{"Cambie el color de las fichas y de la pantalla.", "Zmień kolor pionków i ekranu."},
                                {"Vengo de Madrid y de Sevilla.", "Przychodzę z Madrytu i z Sewilli."}});
 }
 
@@ -8957,7 +8957,7 @@ TEST(FreedictBuild, PlVocab16Travelling) {
 // not the group's noun (dwa tysiące osób, not dwie).
 TEST(FreedictBuild, EsGram9NumeralSubjects) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslations({{"Vinieron treinta personas a la fiesta.", "Przyszło trzydzieści osób na święto."},
+    ExpectSpanishTranslations({{"Vinieron treinta personas a la fiesta.", "Przyszło trzydzieści osób na imprezę."},
                                {"Llegaron cinco trenes por la mañana.", "Przyjechało pięć pociągów rano."},
                                {"Ayer vinieron muchas personas.", "Wczoraj przyszło wiele osób."},
                                {"Vinieron mis hermanas.", "Przyszły moje siostry."},
@@ -10074,7 +10074,7 @@ TEST(FreedictBuild, EsGram10NadaOfDegree) {
 TEST(FreedictBuild, EsGram10AllStandingAlone) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslations({{"Este paso es importante para todos.", "Ten krok jest ważny dla wszystkich."},
-                               {"Todos vinieron a la fiesta.", "Wszyscy przyszli na święto."},
+                               {"Todos vinieron a la fiesta.", "Wszyscy przyszli na imprezę."},
                                {"Gracias a todos.", "Dzięki wszystkim."},
                                {"Tengo tres cartas y quiero leerlas todas.", "Mam trzy listy i chcę je przeczytać wszystkie."}});
 }
@@ -11739,4 +11739,177 @@ TEST(FreedictBuild, PlArt11AgentOfAPassiveByItsKind) {
                                      {"Błąd został zgłoszony przez doświadczonego użytkownika.", "por un usuario"},
                                      {"Plik został usunięty przez administratora.", "por el administrador"},
                                      {"Dokument został podpisany przez dyrektora firmy.", "por el director de la"}});
+// Words of help text in their help sense: the case of letters, a file
+// browser, a token of a login (a witness in court stays świadek), a device
+// plugged in, a step skipped, a moment of a procedure, a way out in a fire.
+TEST(FreedictBuild, EsSense8HelpSensesOfTextDevicesAndKeys) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"La búsqueda no distingue la capitalización de las palabras.", "wielkości liter"},
+         {"Abre el examinador de archivos desde el menú.", "przeglądarkę plików"},
+         {"El servidor genera un testigo de acceso para cada cliente.", "token dostępu"},
+         {"El testigo habló con el juez.", "Świadek"},
+         {"Conecta la impresora al ordenador con un cable.", "Podłącza drukarkę"},
+         {"Puedes saltarte este paso si quieres.", "pominąć ten krok"},
+         {"En este punto ya puedes guardar el archivo.", "W tym momencie"},
+         {"En caso de incendio, usa la salida de emergencia.", "wyjścia awaryjnego"}});
+}
+
+// Games: the pieces a player starts with or moves, where they are placed, a
+// level finished, the die; "dado" after "ha" stays the participle of dar.
+TEST(FreedictBuild, EsSense8PiecesLevelsAndDice) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Cada jugador empieza con diez fichas.", "pionkami"},
+                                                   {"La colocación de las piezas cambia en cada nivel.", "Umieszczenie"},
+                                                   {"Completa el nivel para desbloquear el siguiente.", "ończy poziom"},
+                                                   {"El dado tiene seis caras.", "Kostka do gry"},
+                                                   {"Me ha dado un libro precioso.", "Dał mi"},
+                                                   {"Arrastre las piezas al tablero.", "elementy na planszę"}});
+}
+
+// "tratar" alone treats a thing as another or cures the sick; only "tratar
+// de" tries.
+TEST(FreedictBuild, EsSense8TreatingIsNoTrying) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"El editor trata cada línea como un párrafo.", "traktuje każdy wiersz jako akapit"},
+         {"Si abres una copia, el programa la tratará como un documento nuevo.", "potraktuje"},
+         {"Los médicos tratan a los enfermos.", "leczą"},
+         {"Trato de abrir la puerta.", "Próbuję otworzyć"}});
+}
+
+// "hace mucho" is long ago only without a noun after it; before one,
+// hacer makes much of the thing.
+TEST(FreedictBuild, EsSense8MuchNoiseIsNoLongAgo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Mi vecino hace mucho ruido.", "robi dużo hałasu"},
+                                                   {"Esta máquina hace poco ruido.", "robi mało hałasu"},
+                                                   {"Lo vi hace mucho.", "dawno"},
+                                                   {"Hace mucho que no te veo.", "Od dawna"},
+                                                   {"Esta semana hace mucho calor.", "bardzo gorąco"}});
+}
+
+// A list named by its capitalised label is the list, not "ready"; a
+// language one studies is learnt (uczyć się + genitive), a university
+// subject studied; thanks for help are for "pomoc".
+TEST(FreedictBuild, EsSense8ListsLanguagesAndThanks) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Elige la impresora en la lista Dispositivos.", "na liście Urządzenia"},
+                                                   {"La antigua Roma tenía muchos templos.", "Stara"},
+                                                   {"Quiero estudiar inglés.", "uczyć się angielskiego"},
+                                                   {"Mi hermana estudia medicina.", "studiuje medycynę"},
+                                                   {"Gracias por ayudarme con la mudanza.", "Dziękuję za pomoc"}});
+}
+
+// The ways of doing a thing are sposoby (a shape or one's fitness stays
+// forma), a clock that counts down odlicza, and "el segundo" of a list is
+// the second one while a second of time stays sekunda.
+TEST(FreedictBuild, EsSense8WaysCountdownsAndTheSecondOne) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Hay varias formas de instalar el programa.", "kilka sposobów"},
+                                                   {"Existen dos formas para cerrar la ventana.", "dwa sposoby"},
+                                                   {"Puedes pintar la pared de distintas maneras.", "na różne sposoby"},
+                                                   {"La forma de la mesa es redonda.", "Forma stołu"},
+                                                   {"El horno cuenta hacia atrás antes de apagarse.", "odlicza"},
+                                                   {"Es el segundo de la lista.", "drugi"},
+                                                   {"Espera un segundo, por favor.", "sekundę"}});
+}
+
+// Keyrings named by their state are bazy kluczy, playing cards dragged are
+// karty (a letter written stays list), tips that follow in the text are
+// następujące, and rights kept are zachowane.
+TEST(FreedictBuild, EsSense8KeyringsCardsTipsAndRights) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Pulse sobre el depósito seleccionado.", "bazę kluczy"},
+                                                   {"El depósito de contraseñas está bloqueado.", "Baza haseł jest"},
+                                                   {"Arrastra la carta al montón.", "kartę"},
+                                                   {"Escribe una carta a tu abuela.", "list"},
+                                                   {"Lea los siguientes consejos.", "następujące rady"},
+                                                   {"El programa retendrá los privilegios.", "zachowa"}});
+}
+
+// A label or a noun with its adjective before a bare noun or a question
+// word, with no other verb, is followed by its verb: "muestra" there shows
+// (a free sample stays próbka); both sides of a sheet are strony, and what
+// is printed or marked is on them.
+TEST(FreedictBuild, EsSense8ShowingAndSidesOfASheet) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces(
+        {{"Vista previa muestra miniaturas de las fotos.", "Podgląd wyświetla miniatury"},
+         {"Espacio libre muestra cuántos archivos caben en el disco.", "wyświetla, ile"},
+         {"Nos dieron una muestra gratuita del perfume.", "darmową próbkę"},
+         {"Imprime el folleto en ambas caras del papel.", "na obu stronach papieru"},
+         {"Tiene una mancha en la cara.", "na twarzy"}});
+}
+
+// A program's log is a dziennik (signing users up stays rejestracja), a
+// work copied under a licence a utwór (a play a sztuka), and a piece moves
+// on the slant po przekątnej.
+TEST(FreedictBuild, EsSense8LogsWorksAndDiagonals) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Compruebe el registro de errores del servidor.", "dziennik błędów"},
+                                                   {"El registro de usuarios está abierto.", "Rejestracja"},
+                                                   {"Puede copiar y distribuir la obra.", "utwór"},
+                                                   {"Puede distribuir la obra derivada.", "utwór zależny"},
+                                                   {"Fuimos a ver una obra de teatro.", "sztukę teatralną"},
+                                                   {"El alfil se mueve en diagonal.", "po przekątnej"}});
+}
+
+// After the definite article a comparative picks one out (najlepszy,
+// największy, najgorszy); of brothers and sisters mayor and menor are the
+// eldest and the youngest; "la mayor parte" and a plain comparative stay.
+TEST(FreedictBuild, EsSense8TheBestAndTheEldest) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Busca la mejor opción para tu equipo.", "najlepszej opcji"},
+                                                   {"Este es el mayor problema del proyecto.", "największy problem"},
+                                                   {"Hoy es el peor día del mes.", "najgorszy dzień"},
+                                                   {"La mayor de mis hermanas vive en Cracovia.", "Najstarsza"},
+                                                   {"El menor de mis hijos va al colegio.", "Najmłodszy"},
+                                                   {"Mi hermano mayor vive aquí.", "starszy brat"},
+                                                   {"Paso la mayor parte del día en casa.", "większą część"}});
+}
+
+// A folder or a computer looked through is scanned (results are still
+// analysed), the medium a drive ejects is a nośnik (the middle of a street
+// stays środek), and a party one is invited to is an impreza while a
+// national feast stays święto.
+TEST(FreedictBuild, EsSense8ScansMediaAndParties) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"El programa analiza cada carpeta del disco.", "skanuje każdy katalog"},
+                                                   {"Analizamos los resultados del estudio.", "Przeanalizowaliśmy wyniki"},
+                                                   {"Expulse el medio antes de apagar.", "Wysuń nośnik"},
+                                                   {"El perro duerme en medio de la calle.", "środku"},
+                                                   {"Invité a mis amigos a una fiesta.", "na imprezę"},
+                                                   {"Mañana es fiesta nacional.", "święto narodowe"}});
+}
+
+// A fact named by a noun is known (znać), a clause known stays wiedzieć and
+// a skill umieć; steps are carried out (wykonać), a form filled in.
+TEST(FreedictBuild, EsSense8KnowingFactsAndDoingSteps) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"No sé la respuesta.", "Nie znam odpowiedzi"},
+                                                   {"Sé que vienes mañana.", "Wiem, że"},
+                                                   {"Sabe nadar muy bien.", "Umie pływać"},
+                                                   {"Complete los siguientes pasos para instalar el programa.", "Wykonaj"},
+                                                   {"Complete el formulario.", "Uzupełnij formularz"}});
+}
+
+// "una" standing for one of several is written (jedna, in the gender of
+// the Polish noun); before its own noun it stays unwritten.
+TEST(FreedictBuild, EsSense8OneOfSeveral) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Elija una de las opciones.", "Wybierz jedną z opcji"},
+                                                   {"Una de las ventanas está abierta.", "Jedno z okien"},
+                                                   {"Es una de mis canciones favoritas.", "jedną z moich"},
+                                                   {"Quiero una manzana.", "Chcę jabłko"}});
+}
+
+// The typesetting system keeps its name (rubber stays lateks); the cores of
+// a processor are rdzenie while the kernel of a system stays jądro.
+TEST(FreedictBuild, EsSense8TypesettingAndCores) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContainWithoutBraces({{"Instale LaTeX para compilar el documento.", "LaTeX"},
+                                                   {"El guante es de látex.", "lateksu"},
+                                                   {"El procesador tiene cuatro núcleos.", "cztery rdzenie"},
+                                                   {"El núcleo de Linux es libre.", "Jądro"}});
 }
