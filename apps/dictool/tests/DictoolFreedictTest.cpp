@@ -11739,6 +11739,8 @@ TEST(FreedictBuild, PlArt11AgentOfAPassiveByItsKind) {
                                      {"Błąd został zgłoszony przez doświadczonego użytkownika.", "por un usuario"},
                                      {"Plik został usunięty przez administratora.", "por el administrador"},
                                      {"Dokument został podpisany przez dyrektora firmy.", "por el director de la"}});
+}
+
 // Words of help text in their help sense: the case of letters, a file
 // browser, a token of a login (a witness in court stays świadek), a device
 // plugged in, a step skipped, a moment of a procedure, a way out in a fire.
