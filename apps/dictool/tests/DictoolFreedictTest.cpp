@@ -5367,7 +5367,7 @@ TEST(FreedictBuild, SpanishEverydayExpressionsReadWhole) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Pon el teléfono boca abajo.", "twarzą w dół"},
                                       {"Hay diez personas a bordo del barco.", "na pokładzie statku"},
-                                      {"Llegaremos a eso de las ocho.", "około ośmiu"},
+                                      {"Llegaremos a eso de las ocho.", "około ósmej"},
                                       {"El perro está al cuidado de mi hermano.", "pod opieką mojego brata"},
                                       {"En el peor de los casos, reinicie el equipo.", "W najgorszym razie"},
                                       {"La ley entra en vigor mañana.", "wchodzi w życie"},
@@ -11134,7 +11134,7 @@ TEST(FreedictBuild, Mine19KeysByTheirKeyboardLabels) {
                                       {"Leí el libro hasta el fin.", "koń"}});
 }
 
-// Late by a span: the span describes the delay.
+// Late by half an hour or an hour: the span describes the delay.
 TEST(FreedictBuild, Mine19LateByASpan) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"El autobús vino con media hora de retraso.", "z półgodzinnym opóźnieniem"},
