@@ -164,12 +164,33 @@ void TWypowiedzeniePl::KeepCapitalAbbreviations() {
 void TWypowiedzeniePl::PreselectNalezyJe() {
     static const std::string nalezy = Lit("należy", LangPolish);
     static const std::string nalezec = Lit("należeć", LangPolish);
+    static const std::string potrzeba = Lit("potrzeba", LangPolish);
+    static const std::string conditions = Lit("<jeśli><jeżeli><gdy><kiedy>", LangPolish);
+    static const TCodeSet predicative = pl::Codes({163});
+    static const TCodeSet infinitives = pl::Codes({1});
+    const auto onlyAdverb = [&](int k) {
+        const TZnaczenia& readings = WordPl(k).Readings;
+        if (readings.Count() == 0) return false;
+        for (int r = 0; r < readings.Count(); ++r)
+            if (readings.Get(r).WordClass != PosAdverb) return false;
+        return true;
+    };
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) {
-        if (WordIs(i, nalezy))
+        if (WordIs(i, nalezy)) {
             WordPl(i).SelectReadingByLemma(nalezec, false);
-        else if (WordIs(i, "je"))
+        } else if (WordIs(i, "je")) {
             WordPl(i).SelectReadingByLemma("je", false);
+        } else if (WordIs(i, potrzeba, true)) {
+            // "Jeśli potrzeba zmienić hasło": before an infinitive (a verbal
+            // noun's genitive plural that is also one, "użyć", is the
+            // infinitive there), or alone after a condition ("jeśli
+            // potrzeba,"), it is the impersonal "trzeba", not a need.
+            const int next = IsWordIndex(i + 1) && onlyAdverb(i + 1) ? i + 2 : i + 1;
+            const bool infinitive = IsWordIndex(next) && WordPl(next).Readings.HasPosCodeIn(infinitives);
+            const bool alone = WordInList(i - 1, conditions, true) && (!IsWordIndex(i + 1) || WordIs(i + 1, ","));
+            if (infinitive || alone) WordPl(i).SelectReadingByPosSet(predicative, false);
+        }
     }
 }
 

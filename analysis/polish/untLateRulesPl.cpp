@@ -498,6 +498,7 @@ void TWypowiedzeniePl::SpanishPresentPassives() {
             }
             if (participle.HasFeature(pl::FNegatedVerb)) continue;
             participle.OuterPrefix = "se " + participle.OuterPrefix;
+            JoinedParticipleSaidWithSe(p, c);
         } else {
             participle.TargetTense = 28;
             WordPl(c).OutputOn = 1;

@@ -9,6 +9,7 @@
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untGenXKonwersje.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -55,9 +56,12 @@ void TWypowiedzeniePl::SpanishZostacPassives() {
         ClauseBounds(p, first, last);
         bool keep = false;
         for (int k = first; k >= 0 && k <= last && !keep; ++k)
+            // "nie zostanie on zapisany": a pronoun after the participle is
+            // the unstressed subject, a thing as often as a person.
             keep = WordIs(k, "przez") ||
                    (k != p && HasFeature(k, pl::FPerson) && InNominalGroup(k) &&
-                    !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A"));
+                    !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A") &&
+                    !(k > p && WordPl(k).PronounRole != 0));
         // A past event told of its subject named first keeps "ser":
         // "Książka została przeczytana", "El libro fue leído".
         if (InGroup(c) && GroupOf(c).VerbForm == 2 && GroupOf(c).TargetVerbForm != EsPerfect)
@@ -70,7 +74,34 @@ void TWypowiedzeniePl::SpanishZostacPassives() {
             participle.FormSuffix = "se" + participle.FormSuffix;
         else
             participle.OuterPrefix = "se " + participle.OuterPrefix;
+        if (!infinitive) JoinedParticipleSaidWithSe(p, c);
     }
+}
+
+// "Pliki zostaną skopiowane i skompresowane": a participle joined by "i"
+// or "lub" to one said with "se" is done the same way, in the same tense
+// and person ("se copiarán y se comprimirán").
+void TWypowiedzeniePl::JoinedParticipleSaidWithSe(int p, int copula) {
+    static const std::string joiners = Lit("<i><lub><albo><oraz>", LangPolish);
+    // Words of its own may stand between ("zostanie zainstalowany na
+    // komputerze i skonfigurowany").
+    int q = p + 1;
+    while (IsWordIndex(q) && q < p + 8 && !WordInList(q, joiners) && !WordInList(q, "<,><.><;><:><?><!>") &&
+           !PosCodeIn(q, FiniteVerbCodes()) && !ClassIs(q, PosConjunction))
+        ++q;
+    if (!WordInList(q, joiners)) return;
+    ++q;
+    if (!PosCodeIn(q, ParticipleCodes) || !WordPl(q).OutputOn ||
+        pl::CopulaMark(WordPl(q)) != 0 || WordPl(q).PosCode != WordPl(p).PosCode || !InGroup(copula))
+        return;
+    TWypSlowoPl& joined = WordPl(q);
+    const TCustomWypGrupa& verb = GroupOf(copula);
+    int tense = verb.TargetVerbForm;
+    if (tense <= 0) tense = ConvertTenseCode(SourceLang, TargetLang, verb.VerbForm, verb.VerbForm, 0, 0, false);
+    if (tense <= 0) return;
+    joined.TargetTense = tense;
+    joined.TargetPerson = WordPl(p).TargetPerson > 0 ? WordPl(p).TargetPerson : verb.PersonNumber;
+    joined.OuterPrefix = "se " + joined.OuterPrefix;
 }
 
 // A clause of condition or time about the future: "si" takes the present
@@ -1391,7 +1422,7 @@ void TWypowiedzeniePl::SpanishImpersonalSeAgreesWithPlural() {
 void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
     static const std::string clitics = "<lo><la><los><las>";
     static const std::string masculine = Lit("<go><jego><niego>", LangPolish);
-    static const std::string feminine = Lit("<ją><nią>", LangPolish);
+    static const std::string feminine = Lit("<ją><nią><jej>", LangPolish);
     static const std::string neuterOrPlural = Lit("<je><nie>", LangPolish);
     static const std::string personalPlural = Lit("<ich><nich>", LangPolish);
     static const std::string stops = "<.><;><?><!>";
@@ -1415,6 +1446,21 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
                    : kind == 'e' ? plural || g.Gender == 4
                                  : plural;
         };
+        bool found = false;
+        for (int k = i - 1; k >= 0 && !WordInList(k, stops) && !found; --k)
+            found = fits(k);
+        // "Wtyczka jest przydatna. Aby ją włączyć…": with no noun before it
+        // in its sentence it stands for the subject of the sentence before.
+        if (!found) {
+            auto* previous = dynamic_cast<TWypowiedzeniePl*>(PreviousUtterance());
+            const int gender = previous != nullptr ? previous->SpanishGenderOfSubject(kind) : 0;
+            if (gender == 1 || gender == 2) {
+                static const char* const forms[2][2] = {{"lo", "la"}, {"los", "las"}};
+                const bool plural = w.FixedText == "los" || w.FixedText == "las";
+                w.FixedText = forms[plural ? 1 : 0][gender - 1];
+            }
+            continue;
+        }
         for (int k = i - 1; k >= 0 && !WordInList(k, stops); --k) {
             if (!fits(k)) continue;
             // A genitive that only qualifies the noun before it ("plik
@@ -1434,6 +1480,35 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
             break;
         }
     }
+}
+
+// The Spanish gender (1 masculine, 2 feminine) of the first subject of
+// this sentence that a pronoun of the kind ('m', 'f', 'e' or 'v', as in
+// SpanishCliticsAgreeWithTheirNoun) may stand for; 0 when none.
+int TWypowiedzeniePl::SpanishGenderOfSubject(char kind) {
+    // The subject first; a sentence with none ("Tę opcję można włączyć")
+    // offers its first object.
+    for (const bool subject : {true, false}) {
+        for (int k = 0; k < words_.WordCount(); ++k) {
+            if (!InNominalGroup(k) || GroupOf(k).First != k || GroupOf(k).IsPrepositional() ||
+                GroupOf(k).IsSubjectLike() != subject || !HasCommonChars(GroupOf(k).Cases, "14AD"))
+                continue;
+            // "Program Filmy": the noun the name labels.
+            const int labelled = subject ? NounLabelledByName(k, 0) : -1;
+            const int head = labelled >= 0 ? labelled : LastNounOfGroup(k);
+            if (head < 0 || !PosCodeIn(head, NounLikeCodes()) || WordPl(head).PronounRole != 0 ||
+                HasFeature(head, pl::FPerson))
+                return 0;
+            const TCustomWypGrupa& g = GroupOf(k);
+            const bool plural = g.Number == 2 || WordPl(head).SourceNumber == 2;
+            const bool fits = kind == 'm'   ? !plural && g.Gender != 3
+                              : kind == 'f' ? !plural && g.Gender == 3
+                              : kind == 'e' ? plural || g.Gender == 4
+                                            : plural;
+            return fits ? WordPl(head).TargetGenderOfSenses() : 0;
+        }
+    }
+    return 0;
 }
 
 // The Spanish gender of things joined by "i"/"lub" that end at word k:
@@ -1611,6 +1686,9 @@ int TWypowiedzeniePl::NounLabelledByName(int k, int first) {
         !InNominalGroup(noun) || GroupOf(noun).IsPrepositional() || GroupOf(noun).Last != noun ||
         !PosCodeIn(noun, NounLikeCodes()) || WordPl(noun).PronounRole != 0)
         return -1;
+    // A genitive qualifies a noun before it ("wersje programu Firefox"):
+    // neither it nor its name is the subject.
+    if (!HasCommonChars(GroupOf(noun).Cases, "1A")) return -1;
     // The noun itself may open the sentence with its capital.
     if (capital(noun) && noun != std::max(first, 0)) return -1;
     return noun;

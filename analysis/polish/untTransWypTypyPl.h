@@ -337,6 +337,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishParticiplesAfterTheirNounAgree();
     void ParticipleAfterAPhraseAgrees(int p);
     bool PluralVerbAgreesWithCoordination(int p, int first);
+    void JoinedParticipleSaidWithSe(int p, int copula);
+    int SpanishGenderOfSubject(char kind);
     int GenderOfJoinedSubjects(int k, int first, int* opening = nullptr);
     void SpanishVerbAgreesWithJoinedSubjects();
     void SpanishPredicateAgreesWithJoinedSubjects();

@@ -384,7 +384,14 @@ void TWypowiedzeniePl::MannerAdverbsAfterTheirVerb() {
             (w.CapitalInitial && !w.SentenceStart))
             continue;
         const std::string t = PlLowerCase(TargetFormOf(i));
-        const bool isManner = IsWordInList(t, manner, TCase::Exact, false) ||
+        // Between a verb and its infinitive an adverb of when or whether
+        // goes with the infinitive too: "można tymczasowo wyłączyć", "se
+        // puede desactivar temporalmente".
+        static const std::string periphrasisAdverbs =
+            Lit("<temporalmente><inmediatamente><nuevamente><opcionalmente><previamente>", LangSpanish);
+        const bool inPeriphrasis = IsWordInList(t, periphrasisAdverbs, TCase::Exact, false) && i > 0 &&
+                                   (PosCodeIn(i - 1, FiniteVerbCodes()) || PosCodeIs(i - 1, 90)) && IsInfinitive(i + 1);
+        const bool isManner = IsWordInList(t, manner, TCase::Exact, false) || inPeriphrasis ||
                               (t.size() > 6 && t.ends_with("mente") && t.find(' ') == std::string::npos &&
                                !IsWordInList(t, clauseAdverbs, TCase::Exact, false));
         const bool isPlace = IsWordInList(t, place, TCase::Exact, false) && i > 0 &&

@@ -11091,3 +11091,56 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
                                      {"Dzieci zeszły na dół.", "bajaron"},
                                      {"Anna zeszła do kuchni.", "bajó"}});
 }
+
+// "potrzeba" before an infinitive, or alone after a condition, is the
+// impersonal "trzeba" (hay que, es necesario), not the noun of a need.
+TEST(FreedictBuild, PlGram6PotrzebaBeforeAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli potrzeba dodać nowe konto, otwórz Ustawienia.", "Si hay que añadir"},
+                                     {"Jeśli potrzeba użyć innego klucza, wybierz go z listy.", "Si hay que usar"},
+                                     {"Jeśli potrzeba, można też dodać nowy folder.", "Si es necesario,"},
+                                     {"Potrzeba szybko naprawić ten błąd.", "Hay que arreglar"},
+                                     {"Ta potrzeba jest ważna.", "Esta necesidad"}});
+}
+
+// A passive said with "se": an adverb between "zostać" and its participle
+// follows the verb (se actualizará automáticamente), a participle joined
+// by "i" is said with "se" in the same tense, and an adverb of when between
+// a modal and its infinitive follows the infinitive.
+TEST(FreedictBuild, PlGram6PassivesWithSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zdjęcia zostaną automatycznie zmniejszone.", "se reducirán automáticamente"},
+                                     {"Lista zostanie natychmiast zaktualizowana.", "se actualizará inmediatamente"},
+                                     {"Pliki zostaną skopiowane i skompresowane.", "se copiarán y se comprimirán"},
+                                     {"Obrazy zostaną przycięte i zapisane w katalogu.", "y se guardarán"},
+                                     {"Klucz zostanie zainstalowany na komputerze i skonfigurowany.",
+                                      "y se configurará"},
+                                     {"Wiadomości są szyfrowane i podpisywane.", "se cifran y se firman"},
+                                     {"Można tymczasowo wyłączyć powiadomienia.", "desactivar temporalmente las"}});
+    ExpectPolishTranslationsLack({{"Strona była bardzo dobrze napisana.", "se "}});
+}
+
+// The genitive object "jej" is the direct object of the Spanish verb (úsalo,
+// la busco), agreeing with the Spanish noun it stands for; a name after a
+// genitive is no subject, so the plural subject keeps its plural.
+TEST(FreedictBuild, PlGram6ObjectsAndNamesAgree) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Po pobraniu wtyczki użyj jej w edytorze.", "úsalo"},
+         {"Szukam jej od rana.", "La busco"},
+         {"W oknie programu Nautilus foldery są automatycznie sortowane.", "las carpetas se ordenan"}});
+}
+
+// A clitic with no noun before it in its sentence stands for the subject
+// (else the first object) of the sentence before, in that noun's Spanish
+// gender: wtyczka is el complemento, program Zegar la aplicación. A
+// subject pronoun after a passive's participle is left out.
+TEST(FreedictBuild, PlGram6PronounsOfTheSentenceBefore) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Wtyczka jest przydatna dla programistów. Aby ją włączyć, wybierz Preferencje.", "Para activarlo"},
+         {"Tę wtyczkę można pobrać ze strony projektu. Zainstaluj ją w katalogu domowym.", "Instálalo"},
+         {"Program Zegar ma kilka opcji. Skonfiguruj go według potrzeb.", "Configúrala"},
+         {"Jeśli plik został zmieniony, to nie zostanie on zapisany.", "no se guardará."}});
+    ExpectPolishTranslationsLack({{"Karta sieciowa nie działa. Sprawdź, czy jest ona podłączona.", "ella"}});
+}
