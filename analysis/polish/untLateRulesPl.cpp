@@ -333,6 +333,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishMiecBeforeInfinitive();
     SpanishPotraficBeforeInfinitive();
     SpanishPurposeAfterGoing();
+    SpanishDeAfterWanting();
     SpanishNotInTime();
     SpanishTheMoreTheMore();
     SpanishMoreThanAnAmount();

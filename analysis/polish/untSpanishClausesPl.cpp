@@ -594,6 +594,30 @@ void TWypowiedzeniePl::SpanishPurposeAfterGoing() {
     }
 }
 
+// "Nie mam ochoty iść": a phrase whose Spanish ends in a noun of wanting
+// ("no tengo ganas") takes its infinitive with "de" ("no tengo ganas de
+// ir"), as the phrase without "nie" says it itself.
+void TWypowiedzeniePl::SpanishDeAfterWanting() {
+    static const std::string wanting = "<ganas><intención><miedo>";
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn) continue;
+        const std::string said = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        const std::size_t blank = said.rfind(' ');
+        if (blank == std::string::npos || !IsWordInList(said.substr(blank + 1), wanting, TCase::Exact, false)) continue;
+        // The "się" or an object pronoun of the infinitive may stand
+        // between; Spanish joins them to its end.
+        int k = i + 1;
+        while (IsWordIndex(k) && (WordIs(k, Lit("się", LangPolish)) || WordPl(k).PronounRole == 4) &&
+               TrimBlanks(words_.GetPrzedPo(k - 1).After).empty())
+            ++k;
+        if (!IsInfinitive(k) || !WordPl(k).OutputOn || !TrimBlanks(words_.GetPrzedPo(i).After).empty() ||
+            !WordPl(k).OuterPrefix.empty() || !WordPl(k).FixedText.empty() || !w.OuterSuffix.empty())
+            continue;
+        w.OuterSuffix = " de";
+    }
+}
+
 // "Nie zdążę zrobić" is "no me da tiempo a hacer"; with no infinitive to
 // take the "a" it is being late itself: "Nie zdążę.", "No llegaré a
 // tiempo."; "Nie zdążyłem na pociąg.", "No llegué a tiempo al tren."

@@ -327,6 +327,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool ParticipleAfterALabelledNounAgrees(int p, int first, int last);
     void SpanishPotraficBeforeInfinitive();
     void SpanishPurposeAfterGoing();
+    void SpanishDeAfterWanting();
     void SpanishNotInTime();
     void SpanishWaitingUntil();
     void SpanishStateParticipleAgrees();
@@ -357,6 +358,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void RetryCapitalisedUnknowns();
     void KeepForeignQuotes();
     void KeepCapitalAbbreviations();
+    void KeepNameBeforeSingularVerb();
     void KeepFolderLabels();
     void PreselectNalezyJe();
     // ChooseReading for every translatable word, in word order.

@@ -11144,3 +11144,25 @@ TEST(FreedictBuild, PlGram6PronounsOfTheSentenceBefore) {
          {"Jeśli plik został zmieniony, to nie zostanie on zapisany.", "no se guardará."}});
     ExpectPolishTranslationsLack({{"Karta sieciowa nie działa. Sprawdź, czy jest ona podłączona.", "ella"}});
 }
+
+// What one has no wish to do takes "de" as the wish does (no tengo ganas
+// de ir), its pronouns joined to the infinitive.
+TEST(FreedictBuild, PlGram6NoWishToDo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie mam ochoty iść dziś do teatru.", "No tengo ganas de ir"},
+                                     {"Nie mam ochoty się uczyć.", "No tengo ganas de aprender"},
+                                     {"Nie mam ochoty go widzieć.", "No tengo ganas de verlo"},
+                                     {"Nie mam ochoty.", "No tengo ganas."}});
+}
+
+// A capitalised word opening a sentence that Polish could read only as a
+// plural noun, before a singular verb with no other subject, is a name
+// (Zenity, not los cenits); a plural object before an impersonal "się" or
+// before a named subject stays a common noun.
+TEST(FreedictBuild, PlGram6NameOpeningASentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zenity wyświetla komunikat i czeka na odpowiedź.", "Zenity muestra"},
+                                     {"Zenity zwraca wpisany tekst.", "Zenity devuelve"},
+                                     {"Książki czyta mama.", "libros"}});
+    ExpectPolishTranslationsLack({{"Okna zamyka się automatycznie.", "Okna"}});
+}
