@@ -8678,7 +8678,7 @@ TEST(FreedictBuild, PlGram3MannerAdverbsAfterTheirVerb) {
     ExpectPolishTranslationsContain({{"Dobrze go znam.", "Lo conozco bien."},
                                      {"Często tu przychodzę.", "A menudo vengo aquí."},
                                      {"Program automatycznie zapisuje plik.", "guarda automáticamente el"},
-                                     {"Gra jest automatycznie zapisywana.", "guardado automáticamente"},
+                                     {"Gra jest automatycznie zapisywana.", "se guarda automáticamente"},
                                      {"Aby go szybko znaleźć, kliknij tutaj.", "Para encontrarlo rápidamente"},
                                      {"Jeśli dość szybko skończysz grę, wygrasz.", "terminas bastante rápidamente"},
                                      {"Proszę ponownie wpisać hasło.", "escriba de nuevo"}});
