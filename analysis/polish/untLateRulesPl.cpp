@@ -334,6 +334,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishPotraficBeforeInfinitive();
     SpanishPurposeAfterGoing();
     SpanishDeAfterWanting();
+    SpanishThingsActingOnThemselves();
     SpanishNotInTime();
     SpanishTheMoreTheMore();
     SpanishMoreThanAnAmount();
@@ -362,6 +363,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCliticsAgreeWithTheirNoun();
     SpanishPredicateAfterRelativeAgrees();
     SpanishPredicateAgreesWithSubject();
+    SpanishJoinedPredicateAgrees();
     SpanishStateParticipleAgrees();
     SpanishSpeakerGenderOfPredicativeNoun();
     SpanishExistentialHaberIsSingular();

@@ -594,6 +594,25 @@ void TWypowiedzeniePl::SpanishPurposeAfterGoing() {
     }
 }
 
+// "Otworzy się okno": a thing that opens, closes or starts of itself is
+// said with the Spanish verb's "se" ("se abrirá una ventana"), though the
+// dictionary's reflexive sense may lead with the verb alone.
+void TWypowiedzeniePl::SpanishThingsActingOnThemselves() {
+    static const std::string verbs =
+        "<abrir><cerrar><iniciar><detener><bloquear><desbloquear><actualizar><reiniciar><apagar><encender>"
+        "<conectar><desconectar><desplazar><expandir><minimizar><maximizar><ocultar><activar><desactivar>"
+        "<ejecutar><cancelar><interrumpir><llenar><vaciar>";
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.HasFeature(pl::FReflexiveUse) || !w.OutputOn || !w.FixedText.empty() ||
+            !(PosCodeIn(i, FiniteVerbCodes()) || IsInfinitive(i)))
+            continue;
+        const std::string said = w.BaseTranslation();
+        if (!IsWordInList(said, verbs, TCase::Exact, false)) continue;
+        w.RestrictTranslations(said + "se *6", false);
+    }
+}
+
 // "Nie mam ochoty iść": a phrase whose Spanish ends in a noun of wanting
 // ("no tengo ganas") takes its infinitive with "de" ("no tengo ganas de
 // ir"), as the phrase without "nie" says it itself.
@@ -1164,6 +1183,42 @@ void TWypowiedzeniePl::AgreePredicateWith(int i, int gender, int number) {
     for (int k = g.First; k <= g.Last; ++k) {
         WordPl(k).ControllerGender = gender;
         WordPl(k).ControllerNumber = number;
+    }
+}
+
+// "Te pliki są duże, ale przydatne": an adjective joined by "ale", "i" or
+// "lecz" to a predicative, with no verb of its own, says more of the same
+// subject and agrees with it as the first does ("grandes, pero útiles").
+void TWypowiedzeniePl::SpanishJoinedPredicateAgrees() {
+    static const std::string joiners = Lit("<ale><lecz><i><oraz><a><lub><albo><choć><chociaż>", LangPolish);
+    for (int i = 2; i < words_.WordCount(); ++i) {
+        if (!IsAdjectivePhrase(i) || GroupOf(i).First != i || !WordInList(i - 1, joiners, true) ||
+            GroupOf(i).IsPrepositional())
+            continue;
+        const int end = WordIs(i - 2, ",") ? i - 3 : i - 2;
+        if (!IsWordIndex(end) || !InGroup(end) || !HasFeature(GroupOf(end).First, pl::FPredicative) ||
+            !IsAdjectivePhrase(end))
+            continue;
+        // Nothing after it that would be a verb of its own.
+        const int after = GroupOf(i).Last + 1;
+        if (IsWordIndex(after) && (PosCodeIn(after, FiniteVerbCodes()) || IsInfinitive(after))) continue;
+        const int predicative = GroupOf(end).First;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(predicative, first, last);
+        int subject = -1;
+        for (int k = std::max(first, 0); k < predicative; ++k)
+            if (InNominalGroup(k) && GroupOf(k).First == k && !GroupOf(k).IsPrepositional() &&
+                GroupOf(k).IsSubjectLike())
+                subject = k;
+        if (subject < 0) continue;
+        const int head = LastNounOfGroup(subject);
+        if (head < 0 || !PosCodeIn(head, NounLikeCodes()) || WordPl(head).PronounRole != 0 ||
+            HasFeature(head, pl::FPerson) || WordPl(head).HasFeature(pl::FPluralOnly))
+            continue;
+        const int gender = WordPl(head).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        AgreePredicateWith(i, gender, SpanishNumberOfNoun(head));
     }
 }
 

@@ -328,6 +328,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishPotraficBeforeInfinitive();
     void SpanishPurposeAfterGoing();
     void SpanishDeAfterWanting();
+    void SpanishThingsActingOnThemselves();
+    void SpanishJoinedPredicateAgrees();
     void SpanishNotInTime();
     void SpanishWaitingUntil();
     void SpanishStateParticipleAgrees();
@@ -805,6 +807,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The verb "być" before the predicative adjective Polish fronts.
     void PredicativesAfterBe();
     void InfinitiveBeforeItsObjects();
+    void ObjectBeforeTrzebaFollowsTheInfinitive();
     // Adverbs of manner, and of place after another adverb, behind their verb.
     void MannerAdverbsAfterTheirVerb();
     // The "mucho" of a verb phrase right after its verb.

@@ -11166,3 +11166,20 @@ TEST(FreedictBuild, PlGram6NameOpeningASentence) {
                                      {"Książki czyta mama.", "libros"}});
     ExpectPolishTranslationsLack({{"Okna zamyka się automatycznie.", "Okna"}});
 }
+
+// A thing that opens or closes of itself takes the Spanish "se" (se abrirá
+// una ventana); an adjective joined by "ale" or "i" to a predicative agrees
+// with the same subject (viejos, pero interesantes); the object before
+// "trzeba" follows the infinitive (hay que arreglar este coche).
+TEST(FreedictBuild, PlGram6ReflexivesPredicatesAndTrzeba) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Otworzy się okno z ustawieniami.", "Se abrirá una ventana"},
+         {"Okno się otworzy.", "se abrirá"},
+         {"Po chwili drzwi się zamkną.", "se cerrará"},
+         {"Te książki są stare, ale ciekawe.", "viejos, pero interesantes"},
+         {"Te pliki są duże, ale przydatne.", "pero útiles"},
+         {"Ten samochód trzeba naprawić przed wyjazdem.", "Hay que arreglar este coche"},
+         {"Jeśli ten plik trzeba usunąć, kliknij Usuń.", "Si hay que eliminar este archivo"},
+         {"Nowe hasło trzeba wpisać dwa razy.", "Hay que escribir la nueva contraseña"}});
+}
