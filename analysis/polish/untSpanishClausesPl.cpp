@@ -244,6 +244,35 @@ void TWypowiedzeniePl::SpanishWhatAfterThat() {
         if (isThat) WordPl(before).OutputOn = 0;
         WordPl(i - 1).OutputOn = 0;
         WordPl(i).FixedText = "lo que";
+        // "To, co zaznaczysz, zostanie skopiowane": the clause is the
+        // subject of the verb after it, with no comma between in Spanish,
+        // and a future there is the present subjunctive ("lo que
+        // selecciones se copiará").
+        if (isThat && (before == 0 || IsClauseStart(before, 0))) FutureInClauseBeforeItsVerb(i + 1, true);
+    }
+}
+
+// The clause from word `from` to the comma that closes it, said before
+// the verb of its sentence: a future in it, when that verb speaks of the
+// future too, is the present subjunctive in Spanish ("Los archivos que
+// elijas se eliminarán"); with `dropComma` the closing comma goes.
+void TWypowiedzeniePl::FutureInClauseBeforeItsVerb(int from, bool dropComma) {
+    static const std::string stops = "<.><;><:><?><!>";
+    static const std::string between = Lit("<się><nie><też><także><również><zawsze><już>", LangPolish);
+    const int count = words_.WordCount();
+    int close = from;
+    while (close < count && !WordIs(close, ",") && !WordInList(close, stops)) ++close;
+    if (!WordIs(close, ",")) return;
+    int v = close + 1;
+    while (v < count && WordInList(v, between, true)) ++v;
+    if (v >= count || !PosCodeIn(v, FiniteVerbCodes()) || !InGroup(v)) return;
+    if (dropComma) WordPl(close).OutputOn = 0;
+    const TCustomWypGrupa& main = GroupOf(v);
+    if (main.VerbForm != PolishFuture && !pl::IsCommandForm(main.VerbForm)) return;
+    for (int k = from; k < close; ++k) {
+        if (!PosCodeIn(k, FiniteVerbCodes()) || !InGroup(k)) continue;
+        TCustomWypGrupa& g = GroupOf(k);
+        if (g.VerbForm == PolishFuture && g.TargetVerbForm <= 0) g.TargetVerbForm = EsPresentSubjunctive;
     }
 }
 
@@ -1163,8 +1192,10 @@ void TWypowiedzeniePl::SpanishNoCommasAroundRelatives() {
         while (v < count && WordInList(v, between, true)) ++v;
         // Only after the subject: a place named first keeps its comma ("en
         // la ventana que se abrirá, escribe…").
-        if (v < count && PosCodeIn(v, FiniteVerbCodes()) && WordPl(close).OutputOn && !InPrepositionalGroup(comma - 1))
+        if (v < count && PosCodeIn(v, FiniteVerbCodes()) && WordPl(close).OutputOn && !InPrepositionalGroup(comma - 1)) {
             WordPl(close).OutputOn = 0;
+            FutureInClauseBeforeItsVerb(r + 1, false);
+        }
     }
 }
 

@@ -330,6 +330,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishDeAfterWanting();
     void SpanishThingsActingOnThemselves();
     void SpanishJoinedPredicateAgrees();
+    void FutureInClauseBeforeItsVerb(int from, bool dropComma);
     void SpanishNotInTime();
     void SpanishWaitingUntil();
     void SpanishStateParticipleAgrees();

@@ -11183,3 +11183,16 @@ TEST(FreedictBuild, PlGram6ReflexivesPredicatesAndTrzeba) {
          {"Jeśli ten plik trzeba usunąć, kliknij Usuń.", "Si hay que eliminar este archivo"},
          {"Nowe hasło trzeba wpisać dwa razy.", "Hay que escribir la nueva contraseña"}});
 }
+
+// A future in a clause said before the verb it belongs to, "to, co" or a
+// relative, is the present subjunctive when that verb speaks of the future
+// (lo que selecciones se copiará), with no comma before the verb; a past or
+// a present main verb leaves it as it is.
+TEST(FreedictBuild, PlGram6FutureBeforeItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"To, co zaznaczysz, zostanie skopiowane do schowka.", "Lo que selecciones se copiará"},
+         {"Pliki, które wybierzesz, zostaną usunięte.", "que selecciones se eliminarán"},
+         {"To, co powiedziałeś, jest prawdą.", "Lo que has dicho es"},
+         {"Książka, którą przeczytam jutro, jest gruba.", "que leeré mañana"}});
+}
