@@ -253,9 +253,10 @@ void TWypowiedzeniePl::SpanishWhatAfterThat() {
 }
 
 // The clause from word `from` to the comma that closes it, said before
-// the verb of its sentence: a future in it, when that verb speaks of the
-// future too, is the present subjunctive in Spanish ("Los archivos que
-// elijas se eliminarán"); with `dropComma` the closing comma goes.
+// the verb of its sentence: a future of the reader's in it, when that verb
+// speaks of the future too, is the present subjunctive in Spanish ("Los
+// archivos que elijas se eliminarán"); with `dropComma` the closing comma
+// goes.
 void TWypowiedzeniePl::FutureInClauseBeforeItsVerb(int from, bool dropComma) {
     static const std::string stops = "<.><;><:><?><!>";
     static const std::string between = Lit("<się><nie><też><także><również><zawsze><już>", LangPolish);
@@ -269,10 +270,13 @@ void TWypowiedzeniePl::FutureInClauseBeforeItsVerb(int from, bool dropComma) {
     if (dropComma) WordPl(close).OutputOn = 0;
     const TCustomWypGrupa& main = GroupOf(v);
     if (main.VerbForm != PolishFuture && !pl::IsCommandForm(main.VerbForm)) return;
+    // What the reader will do is not known yet; a thing that will be done
+    // to a known one keeps the future ("la foto que se guardará").
     for (int k = from; k < close; ++k) {
         if (!PosCodeIn(k, FiniteVerbCodes()) || !InGroup(k)) continue;
         TCustomWypGrupa& g = GroupOf(k);
-        if (g.VerbForm == PolishFuture && g.TargetVerbForm <= 0) g.TargetVerbForm = EsPresentSubjunctive;
+        if (g.VerbForm == PolishFuture && g.TargetVerbForm <= 0 && (g.PersonNumber == 2 || g.PersonNumber == 5))
+            g.TargetVerbForm = EsPresentSubjunctive;
     }
 }
 

@@ -11196,3 +11196,14 @@ TEST(FreedictBuild, PlGram6FutureBeforeItsVerb) {
          {"To, co powiedziałeś, jest prawdą.", "Lo que has dicho es"},
          {"Książka, którą przeczytam jutro, jest gruba.", "que leeré mañana"}});
 }
+
+// What someone does to a thing now, named with "przez", keeps "ser" and
+// its agent (es desarrollada por el grupo); "przez" of the way a thing goes
+// leaves the passive with "se" (se envían por la red).
+TEST(FreedictBuild, PlGram6PresentPassiveWithItsAgent) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Aplikacja jest rozwijana przez grupę programistów.", "es desarrollada por"},
+         {"Program jest tłumaczony przez społeczność ochotników.", "es traducida por la comunidad"},
+         {"Dane są przesyłane przez sieć.", "se envían"}});
+}
