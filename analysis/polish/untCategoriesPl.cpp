@@ -38,7 +38,17 @@ void TWypowiedzeniePl::MarkImpersonalPredicatives() {
     const int n = words_.WordCount();
     for (int i = 0; i < n; ++i) {
         TWypSlowoPl& w = WordPl(i);
-        if (WordInList(i, pl::SettledPredicatives())) {
+        // "potrzeba" before an infinitive was given its "trzeba" reading.
+        static const std::string potrzeba = Lit("potrzeba", LangPolish);
+        const bool potrzebaPredicative = WordIs(i, potrzeba, true) && PosCodeIs(i, 163);
+        if (potrzebaPredicative && (WordIs(i + 1, ",") || !IsWordIndex(i + 1))) {
+            // Alone after a condition it says what is needed: "si es
+            // necesario".
+            if (TargetLang == LangSpanish) w.FixedText = "es necesario";
+        } else if (WordInList(i, pl::SettledPredicatives()) || potrzebaPredicative) {
+            // Its entry's "haber que" would be made impersonal with "se":
+            // it says what "trzeba" says.
+            if (potrzebaPredicative && TargetLang == LangSpanish) w.FixedText = "hay que";
             w.SetPosCode(90);
             w.SourceTense = 21;
             w.WordClass = PosVerb;

@@ -333,6 +333,8 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishMiecBeforeInfinitive();
     SpanishPotraficBeforeInfinitive();
     SpanishPurposeAfterGoing();
+    SpanishDeAfterWanting();
+    SpanishThingsActingOnThemselves();
     SpanishNotInTime();
     SpanishTheMoreTheMore();
     SpanishMoreThanAnAmount();
@@ -361,6 +363,7 @@ void TWypowiedzeniePl::ApplySpanishLateRules() {
     SpanishCliticsAgreeWithTheirNoun();
     SpanishPredicateAfterRelativeAgrees();
     SpanishPredicateAgreesWithSubject();
+    SpanishJoinedPredicateAgrees();
     SpanishStateParticipleAgrees();
     SpanishSpeakerGenderOfPredicativeNoun();
     SpanishExistentialHaberIsSingular();
@@ -478,13 +481,36 @@ void TWypowiedzeniePl::SpanishPresentPassives() {
         static const std::string past = Lit("<był><była><było><byli><były>", LangPolish);
         const bool pastState = mark == 3 && WordInList(c, past);
         if (!infinitive && !pastState && !WordInList(c, present) && !(mark == 2 && WordInList(c, future))) continue;
-        // An agent with "przez" keeps "ser": "pueden ser establecidas por…".
-        if (infinitive || pastState) {
+        // An agent with "przez" keeps "ser": "pueden ser establecidas por…";
+        // so does what is being done by someone now ("jest tworzona przez
+        // społeczność", "es creada por la comunidad"), which "se" cannot
+        // say with its agent.
+        const bool presentAgent = mark == 2 && WordInList(c, present);
+        if (infinitive || pastState || presentAgent) {
             int first = -1;
             int last = -1;
             ClauseBounds(p, first, last);
+            // Now only someone who does it: "przez sieć" is the way ("se
+            // envían por la red").
+            static const std::string doers = Lit(
+                "<społeczność><zespół><grupa><firma><organizacja><fundacja><projekt><system><program><aplikacja>",
+                LangPolish);
+            const auto doer = [&](int k) {
+                if (!InNominalGroup(k + 1)) return false;
+                const TCustomWypGrupa& g = GroupOf(k + 1);
+                for (int n = g.First; n <= g.Last; ++n) {
+                    // A phrase counts by its first word ("społeczność ochotników").
+                    const std::string& lemma = WordPl(n).Lemma;
+                    if (HasFeature(n, pl::FPerson) ||
+                        IsWordInList(lemma.substr(0, lemma.find(' ')), doers, TCase::Exact, false))
+                        return true;
+                }
+                return false;
+            };
             bool agent = false;
-            for (int k = p + 1; k >= 0 && k <= last && !agent; ++k) agent = WordIs(k, "przez", true, true);
+            for (int k = p + 1; k >= 0 && k <= last && !agent; ++k)
+                agent = presentAgent && !infinitive && !pastState ? WordIs(k, "przez1") && doer(k)
+                                                                  : WordIs(k, "przez", true, true);
             if (agent) continue;
         }
         participle.Voice = 0;
@@ -498,6 +524,7 @@ void TWypowiedzeniePl::SpanishPresentPassives() {
             }
             if (participle.HasFeature(pl::FNegatedVerb)) continue;
             participle.OuterPrefix = "se " + participle.OuterPrefix;
+            JoinedParticipleSaidWithSe(p, c);
         } else {
             participle.TargetTense = 28;
             WordPl(c).OutputOn = 1;

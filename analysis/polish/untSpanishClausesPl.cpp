@@ -9,6 +9,7 @@
 #include "analysis/polish/untFeaturesPl.h"
 #include "analysis/polish/untRuleTablesPl.h"
 #include "analysis/polish/untTransWypTypyPl.h"
+#include "dictionaries/untGenXKonwersje.h"
 #include "foundation/untLanguages.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untNumbers.h"
@@ -55,9 +56,12 @@ void TWypowiedzeniePl::SpanishZostacPassives() {
         ClauseBounds(p, first, last);
         bool keep = false;
         for (int k = first; k >= 0 && k <= last && !keep; ++k)
+            // "nie zostanie on zapisany": a pronoun after the participle is
+            // the unstressed subject, a thing as often as a person.
             keep = WordIs(k, "przez") ||
                    (k != p && HasFeature(k, pl::FPerson) && InNominalGroup(k) &&
-                    !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A"));
+                    !GroupOf(k).IsPrepositional() && HasCommonChars(GroupOf(k).Cases, "1A") &&
+                    !(k > p && WordPl(k).PronounRole != 0));
         // A past event told of its subject named first keeps "ser":
         // "Książka została przeczytana", "El libro fue leído".
         if (InGroup(c) && GroupOf(c).VerbForm == 2 && GroupOf(c).TargetVerbForm != EsPerfect)
@@ -70,7 +74,34 @@ void TWypowiedzeniePl::SpanishZostacPassives() {
             participle.FormSuffix = "se" + participle.FormSuffix;
         else
             participle.OuterPrefix = "se " + participle.OuterPrefix;
+        if (!infinitive) JoinedParticipleSaidWithSe(p, c);
     }
+}
+
+// "Pliki zostaną skopiowane i skompresowane": a participle joined by "i"
+// or "lub" to one said with "se" is done the same way, in the same tense
+// and person ("se copiarán y se comprimirán").
+void TWypowiedzeniePl::JoinedParticipleSaidWithSe(int p, int copula) {
+    static const std::string joiners = Lit("<i><lub><albo><oraz>", LangPolish);
+    // Words of its own may stand between ("zostanie zainstalowany na
+    // komputerze i skonfigurowany").
+    int q = p + 1;
+    while (IsWordIndex(q) && q < p + 8 && !WordInList(q, joiners) && !WordInList(q, "<,><.><;><:><?><!>") &&
+           !PosCodeIn(q, FiniteVerbCodes()) && !ClassIs(q, PosConjunction))
+        ++q;
+    if (!WordInList(q, joiners)) return;
+    ++q;
+    if (!PosCodeIn(q, ParticipleCodes) || !WordPl(q).OutputOn ||
+        pl::CopulaMark(WordPl(q)) != 0 || WordPl(q).PosCode != WordPl(p).PosCode || !InGroup(copula))
+        return;
+    TWypSlowoPl& joined = WordPl(q);
+    const TCustomWypGrupa& verb = GroupOf(copula);
+    int tense = verb.TargetVerbForm;
+    if (tense <= 0) tense = ConvertTenseCode(SourceLang, TargetLang, verb.VerbForm, verb.VerbForm, 0, 0, false);
+    if (tense <= 0) return;
+    joined.TargetTense = tense;
+    joined.TargetPerson = WordPl(p).TargetPerson > 0 ? WordPl(p).TargetPerson : verb.PersonNumber;
+    joined.OuterPrefix = "se " + joined.OuterPrefix;
 }
 
 // A clause of condition or time about the future: "si" takes the present
@@ -213,6 +244,39 @@ void TWypowiedzeniePl::SpanishWhatAfterThat() {
         if (isThat) WordPl(before).OutputOn = 0;
         WordPl(i - 1).OutputOn = 0;
         WordPl(i).FixedText = "lo que";
+        // "To, co zaznaczysz, zostanie skopiowane": the clause is the
+        // subject of the verb after it, with no comma between in Spanish,
+        // and a future there is the present subjunctive ("lo que
+        // selecciones se copiará").
+        if (isThat && (before == 0 || IsClauseStart(before, 0))) FutureInClauseBeforeItsVerb(i + 1, true);
+    }
+}
+
+// The clause from word `from` to the comma that closes it, said before
+// the verb of its sentence: a future of the reader's in it, when that verb
+// speaks of the future too, is the present subjunctive in Spanish ("Los
+// archivos que elijas se eliminarán"); with `dropComma` the closing comma
+// goes.
+void TWypowiedzeniePl::FutureInClauseBeforeItsVerb(int from, bool dropComma) {
+    static const std::string stops = "<.><;><:><?><!>";
+    static const std::string between = Lit("<się><nie><też><także><również><zawsze><już>", LangPolish);
+    const int count = words_.WordCount();
+    int close = from;
+    while (close < count && !WordIs(close, ",") && !WordInList(close, stops)) ++close;
+    if (!WordIs(close, ",")) return;
+    int v = close + 1;
+    while (v < count && WordInList(v, between, true)) ++v;
+    if (v >= count || !PosCodeIn(v, FiniteVerbCodes()) || !InGroup(v)) return;
+    if (dropComma) WordPl(close).OutputOn = 0;
+    const TCustomWypGrupa& main = GroupOf(v);
+    if (main.VerbForm != PolishFuture && !pl::IsCommandForm(main.VerbForm)) return;
+    // What the reader will do is not known yet; a thing that will be done
+    // to a known one keeps the future ("la foto que se guardará").
+    for (int k = from; k < close; ++k) {
+        if (!PosCodeIn(k, FiniteVerbCodes()) || !InGroup(k)) continue;
+        TCustomWypGrupa& g = GroupOf(k);
+        if (g.VerbForm == PolishFuture && g.TargetVerbForm <= 0 && (g.PersonNumber == 2 || g.PersonNumber == 5))
+            g.TargetVerbForm = EsPresentSubjunctive;
     }
 }
 
@@ -560,6 +624,49 @@ void TWypowiedzeniePl::SpanishPurposeAfterGoing() {
         // "volver a" + infinitive says doing again: coming back for
         // something is "para" ("Volvió para llevarse las llaves").
         purpose.OuterPrefix = (LemmaInList(i, back) ? "para " : "a ") + purpose.OuterPrefix;
+    }
+}
+
+// "Otworzy się okno": a thing that opens, closes or starts of itself is
+// said with the Spanish verb's "se" ("se abrirá una ventana"), though the
+// dictionary's reflexive sense may lead with the verb alone.
+void TWypowiedzeniePl::SpanishThingsActingOnThemselves() {
+    static const std::string verbs =
+        "<abrir><cerrar><iniciar><detener><bloquear><desbloquear><actualizar><reiniciar><apagar><encender>"
+        "<conectar><desconectar><desplazar><expandir><minimizar><maximizar><ocultar><activar><desactivar>"
+        "<ejecutar><cancelar><interrumpir><llenar><vaciar>";
+    for (int i = 0; i < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.HasFeature(pl::FReflexiveUse) || !w.OutputOn || !w.FixedText.empty() ||
+            !(PosCodeIn(i, FiniteVerbCodes()) || IsInfinitive(i)))
+            continue;
+        const std::string said = w.BaseTranslation();
+        if (!IsWordInList(said, verbs, TCase::Exact, false)) continue;
+        w.RestrictTranslations(said + "se *6", false);
+    }
+}
+
+// "Nie mam ochoty iść": a phrase whose Spanish ends in a noun of wanting
+// ("no tengo ganas") takes its infinitive with "de" ("no tengo ganas de
+// ir"), as the phrase without "nie" says it itself.
+void TWypowiedzeniePl::SpanishDeAfterWanting() {
+    static const std::string wanting = "<ganas><intención><miedo>";
+    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
+        TWypSlowoPl& w = WordPl(i);
+        if (!w.OutputOn) continue;
+        const std::string said = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        const std::size_t blank = said.rfind(' ');
+        if (blank == std::string::npos || !IsWordInList(said.substr(blank + 1), wanting, TCase::Exact, false)) continue;
+        // The "się" or an object pronoun of the infinitive may stand
+        // between; Spanish joins them to its end.
+        int k = i + 1;
+        while (IsWordIndex(k) && (WordIs(k, Lit("się", LangPolish)) || WordPl(k).PronounRole == 4) &&
+               TrimBlanks(words_.GetPrzedPo(k - 1).After).empty())
+            ++k;
+        if (!IsInfinitive(k) || !WordPl(k).OutputOn || !TrimBlanks(words_.GetPrzedPo(i).After).empty() ||
+            !WordPl(k).OuterPrefix.empty() || !WordPl(k).FixedText.empty() || !w.OuterSuffix.empty())
+            continue;
+        w.OuterSuffix = " de";
     }
 }
 
@@ -1126,8 +1233,10 @@ void TWypowiedzeniePl::SpanishNoCommasAroundRelatives() {
         while (v < count && WordInList(v, between, true)) ++v;
         // Only after the subject: a place named first keeps its comma ("en
         // la ventana que se abrirá, escribe…").
-        if (v < count && PosCodeIn(v, FiniteVerbCodes()) && WordPl(close).OutputOn && !InPrepositionalGroup(comma - 1))
+        if (v < count && PosCodeIn(v, FiniteVerbCodes()) && WordPl(close).OutputOn && !InPrepositionalGroup(comma - 1)) {
             WordPl(close).OutputOn = 0;
+            FutureInClauseBeforeItsVerb(r + 1, false);
+        }
     }
 }
 
@@ -1146,6 +1255,42 @@ void TWypowiedzeniePl::AgreePredicateWith(int i, int gender, int number) {
     for (int k = g.First; k <= g.Last; ++k) {
         WordPl(k).ControllerGender = gender;
         WordPl(k).ControllerNumber = number;
+    }
+}
+
+// "Te pliki są duże, ale przydatne": an adjective joined by "ale", "i" or
+// "lecz" to a predicative, with no verb of its own, says more of the same
+// subject and agrees with it as the first does ("grandes, pero útiles").
+void TWypowiedzeniePl::SpanishJoinedPredicateAgrees() {
+    static const std::string joiners = Lit("<ale><lecz><i><oraz><a><lub><albo><choć><chociaż>", LangPolish);
+    for (int i = 2; i < words_.WordCount(); ++i) {
+        if (!IsAdjectivePhrase(i) || GroupOf(i).First != i || !WordInList(i - 1, joiners, true) ||
+            GroupOf(i).IsPrepositional())
+            continue;
+        const int end = WordIs(i - 2, ",") ? i - 3 : i - 2;
+        if (!IsWordIndex(end) || !InGroup(end) || !HasFeature(GroupOf(end).First, pl::FPredicative) ||
+            !IsAdjectivePhrase(end))
+            continue;
+        // Nothing after it that would be a verb of its own.
+        const int after = GroupOf(i).Last + 1;
+        if (IsWordIndex(after) && (PosCodeIn(after, FiniteVerbCodes()) || IsInfinitive(after))) continue;
+        const int predicative = GroupOf(end).First;
+        int first = -1;
+        int last = -1;
+        ClauseBounds(predicative, first, last);
+        int subject = -1;
+        for (int k = std::max(first, 0); k < predicative; ++k)
+            if (InNominalGroup(k) && GroupOf(k).First == k && !GroupOf(k).IsPrepositional() &&
+                GroupOf(k).IsSubjectLike())
+                subject = k;
+        if (subject < 0) continue;
+        const int head = LastNounOfGroup(subject);
+        if (head < 0 || !PosCodeIn(head, NounLikeCodes()) || WordPl(head).PronounRole != 0 ||
+            HasFeature(head, pl::FPerson) || WordPl(head).HasFeature(pl::FPluralOnly))
+            continue;
+        const int gender = WordPl(head).TargetGenderOfSenses();
+        if (gender != 1 && gender != 2) continue;
+        AgreePredicateWith(i, gender, SpanishNumberOfNoun(head));
     }
 }
 
@@ -1428,7 +1573,7 @@ void TWypowiedzeniePl::SpanishImpersonalSeAgreesWithPlural() {
 void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
     static const std::string clitics = "<lo><la><los><las>";
     static const std::string masculine = Lit("<go><jego><niego>", LangPolish);
-    static const std::string feminine = Lit("<ją><nią>", LangPolish);
+    static const std::string feminine = Lit("<ją><nią><jej>", LangPolish);
     static const std::string neuterOrPlural = Lit("<je><nie>", LangPolish);
     static const std::string personalPlural = Lit("<ich><nich>", LangPolish);
     static const std::string stops = "<.><;><?><!>";
@@ -1452,6 +1597,21 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
                    : kind == 'e' ? plural || g.Gender == 4
                                  : plural;
         };
+        bool found = false;
+        for (int k = i - 1; k >= 0 && !WordInList(k, stops) && !found; --k)
+            found = fits(k);
+        // "Wtyczka jest przydatna. Aby ją włączyć…": with no noun before it
+        // in its sentence it stands for the subject of the sentence before.
+        if (!found) {
+            auto* previous = dynamic_cast<TWypowiedzeniePl*>(PreviousUtterance());
+            const int gender = previous != nullptr ? previous->SpanishGenderOfSubject(kind) : 0;
+            if (gender == 1 || gender == 2) {
+                static const char* const forms[2][2] = {{"lo", "la"}, {"los", "las"}};
+                const bool plural = w.FixedText == "los" || w.FixedText == "las";
+                w.FixedText = forms[plural ? 1 : 0][gender - 1];
+            }
+            continue;
+        }
         for (int k = i - 1; k >= 0 && !WordInList(k, stops); --k) {
             if (!fits(k)) continue;
             // A genitive that only qualifies the noun before it ("plik
@@ -1471,6 +1631,35 @@ void TWypowiedzeniePl::SpanishCliticsAgreeWithTheirNoun() {
             break;
         }
     }
+}
+
+// The Spanish gender (1 masculine, 2 feminine) of the first subject of
+// this sentence that a pronoun of the kind ('m', 'f', 'e' or 'v', as in
+// SpanishCliticsAgreeWithTheirNoun) may stand for; 0 when none.
+int TWypowiedzeniePl::SpanishGenderOfSubject(char kind) {
+    // The subject first; a sentence with none ("Tę opcję można włączyć")
+    // offers its first object.
+    for (const bool subject : {true, false}) {
+        for (int k = 0; k < words_.WordCount(); ++k) {
+            if (!InNominalGroup(k) || GroupOf(k).First != k || GroupOf(k).IsPrepositional() ||
+                GroupOf(k).IsSubjectLike() != subject || !HasCommonChars(GroupOf(k).Cases, "14AD"))
+                continue;
+            // "Program Filmy": the noun the name labels.
+            const int labelled = subject ? NounLabelledByName(k, 0) : -1;
+            const int head = labelled >= 0 ? labelled : LastNounOfGroup(k);
+            if (head < 0 || !PosCodeIn(head, NounLikeCodes()) || WordPl(head).PronounRole != 0 ||
+                HasFeature(head, pl::FPerson))
+                return 0;
+            const TCustomWypGrupa& g = GroupOf(k);
+            const bool plural = g.Number == 2 || WordPl(head).SourceNumber == 2;
+            const bool fits = kind == 'm'   ? !plural && g.Gender != 3
+                              : kind == 'f' ? !plural && g.Gender == 3
+                              : kind == 'e' ? plural || g.Gender == 4
+                                            : plural;
+            return fits ? WordPl(head).TargetGenderOfSenses() : 0;
+        }
+    }
+    return 0;
 }
 
 // The Spanish gender of things joined by "i"/"lub" that end at word k:
@@ -1648,6 +1837,9 @@ int TWypowiedzeniePl::NounLabelledByName(int k, int first) {
         !InNominalGroup(noun) || GroupOf(noun).IsPrepositional() || GroupOf(noun).Last != noun ||
         !PosCodeIn(noun, NounLikeCodes()) || WordPl(noun).PronounRole != 0)
         return -1;
+    // A genitive qualifies a noun before it ("wersje programu Firefox"):
+    // neither it nor its name is the subject.
+    if (!HasCommonChars(GroupOf(noun).Cases, "1A")) return -1;
     // The noun itself may open the sentence with its capital.
     if (capital(noun) && noun != std::max(first, 0)) return -1;
     return noun;

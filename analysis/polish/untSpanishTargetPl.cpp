@@ -2157,8 +2157,11 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
         ClauseBounds(i, clauseFirst, clauseLast);
         const bool afterVerb =
             ClassIs(i - 1, PosVerb) || PosCodeIn(i - 1, VerbFormCodes()) || PosCodeIn(i - 1, ParticipleCodes);
-        if ((role == 1 || role == 2) && WordInList(i, "<on><ona><ono><oni><one>") && afterVerb && clauseLast > i &&
-            !WordInList(i + 1, "<.><?><!><,><;><:>")) {
+        // After a passive's participle it is never the stressed one, even
+        // at the end of its clause ("czy jest ona podłączona,").
+        const bool afterPassive = HasFeature(i - 1, pl::FJoinedParticiple);
+        if ((role == 1 || role == 2) && WordInList(i, "<on><ona><ono><oni><one>") && afterVerb &&
+            (afterPassive || (clauseLast > i && !WordInList(i + 1, "<.><?><!><,><;><:>")))) {
             w.OutputOn = 0;
             continue;
         }
@@ -2174,7 +2177,11 @@ void TWypowiedzeniePl::SpanishPersonalPronouns() {
             } else if (role == 4) {
                 // The clitic or "a" + pronoun stands in place of the "a" of
                 // the case step.
-                const bool dative = g.Cases.find_first_of("3C") != std::string::npos ||
+                // "jej" and "im" read as the genitive object of a verb
+                // ("użyj jej": úsalo) are no dative, whatever cases the form
+                // could have.
+                constexpr int GenitiveObject = 47;
+                const bool dative = (g.Cases.find_first_of("3C") != std::string::npos && !GroupTypeIs(i, GenitiveObject)) ||
                                     AskedPersonIsDative(*this, VerbOfPronoun(*this, i));
                 const auto a = std::find(g.BeforeTexts.begin(), g.BeforeTexts.end(), "a");
                 if (dative && g.HasFeature(pl::GCasePreposition) && a != g.BeforeTexts.end()) {

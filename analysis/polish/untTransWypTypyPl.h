@@ -327,6 +327,10 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     bool ParticipleAfterALabelledNounAgrees(int p, int first, int last);
     void SpanishPotraficBeforeInfinitive();
     void SpanishPurposeAfterGoing();
+    void SpanishDeAfterWanting();
+    void SpanishThingsActingOnThemselves();
+    void SpanishJoinedPredicateAgrees();
+    void FutureInClauseBeforeItsVerb(int from, bool dropComma);
     void SpanishNotInTime();
     void SpanishWaitingUntil();
     void SpanishStateParticipleAgrees();
@@ -341,6 +345,8 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void SpanishParticiplesAfterTheirNounAgree();
     void ParticipleAfterAPhraseAgrees(int p);
     bool PluralVerbAgreesWithCoordination(int p, int first);
+    void JoinedParticipleSaidWithSe(int p, int copula);
+    int SpanishGenderOfSubject(char kind);
     int GenderOfJoinedSubjects(int k, int first, int* opening = nullptr);
     void SpanishVerbAgreesWithJoinedSubjects();
     void SpanishPredicateAgreesWithJoinedSubjects();
@@ -359,6 +365,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void RetryCapitalisedUnknowns();
     void KeepForeignQuotes();
     void KeepCapitalAbbreviations();
+    void KeepNameBeforeSingularVerb();
     void KeepFolderLabels();
     void PreselectNalezyJe();
     // ChooseReading for every translatable word, in word order.
@@ -805,6 +812,7 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     // The verb "być" before the predicative adjective Polish fronts.
     void PredicativesAfterBe();
     void InfinitiveBeforeItsObjects();
+    void ObjectBeforeTrzebaFollowsTheInfinitive();
     // Adverbs of manner, and of place after another adverb, behind their verb.
     void MannerAdverbsAfterTheirVerb();
     // The "mucho" of a verb phrase right after its verb.

@@ -168,6 +168,17 @@ void TWypowiedzeniePl::JoinCopulaAndParticiple() {
         int last = -1;
         ClauseBounds(i, first, last);
         const auto passes = [&](int k) { return k >= first && k <= last && IsParticipleReading(k, s); };
+        // "zostanie automatycznie zaktualizowana": adverbs before the
+        // participle were grouped with it, but only say how it is done.
+        // Words of degree stay before it ("bardzo dobrze napisany").
+        static const std::string degree =
+            Lit("<dobrze><źle><bardzo><prawie><całkowicie><częściowo><już><jeszcze><nadal><właśnie><zawsze><nigdy>"
+                "<nie><słabo><mocno><lepiej><gorzej><najlepiej><wcześniej><niedawno><świeżo>",
+                LangPolish);
+        const auto adverbsBefore = [&](int k) {
+            return InNominalGroup(k) && GroupOf(k).Last == k && GroupOf(k).First == k - 1 &&
+                   ClassIs(k - 1, PosAdverb) && !WordInList(k - 1, degree, true);
+        };
         int p = -1;
         if (passes(i - 1))
             p = i - 1;
@@ -175,7 +186,7 @@ void TWypowiedzeniePl::JoinCopulaAndParticiple() {
             p = i - 2;
         else
             for (int k = i + 1; k <= last; ++k)
-                if (IsNominalGroupSingle(k) && passes(k)) {
+                if ((IsNominalGroupSingle(k) || adverbsBefore(k)) && passes(k)) {
                     p = k;
                     break;
                 }
@@ -193,7 +204,7 @@ void TWypowiedzeniePl::JoinCopulaAndParticiple() {
             SelectParticipleReading(p, s);
             if (InNominalGroup(p)) {
                 TCustomWypGrupa& pg = GroupOf(p);
-                if (pg.First == p && pg.Last == p)
+                if ((pg.First == p && pg.Last == p) || adverbsBefore(p))
                     words_.DeleteGroup(pg.IndexInList());
                 else if (pg.Last == p)
                     pg.SetLast(p - 1);

@@ -10,6 +10,7 @@
 #include "dictionaries/untSlowniki.h"
 #include "foundation/untInternalForm.h"
 #include "foundation/untLanguages.h"
+#include "foundation/untNumbers.h"
 #include "foundation/untLiteral.h"
 #include "foundation/untUtils.h"
 #include "foundation/untWordLists.h"
@@ -270,6 +271,7 @@ void TWypowiedzeniePl::ReorderForSpanish() {
     JoinedAdjectivesAfterTheirNoun();
     PredicativesAfterBe();
     InfinitiveBeforeItsObjects();
+    ObjectBeforeTrzebaFollowsTheInfinitive();
     MannerAdverbsAfterTheirVerb();
     MuchInsideAVerbPhrase();
 }
@@ -384,7 +386,14 @@ void TWypowiedzeniePl::MannerAdverbsAfterTheirVerb() {
             (w.CapitalInitial && !w.SentenceStart))
             continue;
         const std::string t = PlLowerCase(TargetFormOf(i));
-        const bool isManner = IsWordInList(t, manner, TCase::Exact, false) ||
+        // Between a verb and its infinitive an adverb of when or whether
+        // goes with the infinitive too: "można tymczasowo wyłączyć", "se
+        // puede desactivar temporalmente".
+        static const std::string periphrasisAdverbs =
+            Lit("<temporalmente><inmediatamente><nuevamente><opcionalmente><previamente>", LangSpanish);
+        const bool inPeriphrasis = IsWordInList(t, periphrasisAdverbs, TCase::Exact, false) && i > 0 &&
+                                   (PosCodeIn(i - 1, FiniteVerbCodes()) || PosCodeIs(i - 1, 90)) && IsInfinitive(i + 1);
+        const bool isManner = IsWordInList(t, manner, TCase::Exact, false) || inPeriphrasis ||
                               (t.size() > 6 && t.ends_with("mente") && t.find(' ') == std::string::npos &&
                                !IsWordInList(t, clauseAdverbs, TCase::Exact, false));
         const bool isPlace = IsWordInList(t, place, TCase::Exact, false) && i > 0 &&
@@ -458,5 +467,40 @@ void TWypowiedzeniePl::InfinitiveBeforeItsObjects() {
             continue;
         WordPl(j).SetFeature(pl::FMoved);
         words_.MoveWord(j, v + 1);
+    }
+}
+
+// "Ten samochód trzeba naprawić": the object Polish puts before "trzeba"
+// follows the infinitive in Spanish, "hay que arreglar este coche".
+void TWypowiedzeniePl::ObjectBeforeTrzebaFollowsTheInfinitive() {
+    static const std::string trzeba = Lit("<trzeba><potrzeba>", LangPolish);
+    for (int t = 1; IsWordIndex(t + 1); ++t) {
+        TWypSlowoPl& w = WordPl(t);
+        if (!WordInList(t, trzeba, true) || !w.OutputOn) continue;
+        const std::string said = w.FixedText.empty() ? w.BaseTranslation() : w.FixedText;
+        if (said != "hay que") continue;
+        const int j = t + 1;
+        if (!IsInfinitive(j) || !WordPl(j).OutputOn || !IsGroupSingle(j)) continue;
+        const int o = t - 1;
+        if (!InNominalGroup(o) || GroupOf(o).IsPrepositional() || GroupOf(o).Last != o ||
+            !HasCommonChars(GroupOf(o).Cases, "4D") || WordPl(o).PronounRole != 0)
+            continue;
+        const int first = GroupOf(o).First;
+        // The object opens its clause, with nothing but blanks up to the
+        // infinitive.
+        if (!IsClauseStart(first, 0) && first != 0 && !ClassIs(first - 1, PosConjunction)) continue;
+        bool plain = true;
+        for (int k = first; k < j && plain; ++k)
+            plain = TrimBlanks(words_.GetPrzedPo(k).After).empty() && TrimBlanks(words_.GetPrzedPo(k + 1).Before).empty();
+        if (!plain) continue;
+        const bool capital = WordPl(first).SentenceStart != 0;
+        for (int moved = first; moved <= o; ++moved) WordPl(moved).SetFeature(pl::FMoved);
+        words_.MoveGroup(first, j + 1);
+        // The sentence now opens with "hay que".
+        if (capital) {
+            WordPl(first).SentenceStart = 1;
+            WordPl(j).SentenceStart = 0;
+        }
+        t = j;
     }
 }

@@ -8678,7 +8678,7 @@ TEST(FreedictBuild, PlGram3MannerAdverbsAfterTheirVerb) {
     ExpectPolishTranslationsContain({{"Dobrze go znam.", "Lo conozco bien."},
                                      {"Często tu przychodzę.", "A menudo vengo aquí."},
                                      {"Program automatycznie zapisuje plik.", "guarda automáticamente el"},
-                                     {"Gra jest automatycznie zapisywana.", "guardado automáticamente"},
+                                     {"Gra jest automatycznie zapisywana.", "se guarda automáticamente"},
                                      {"Aby go szybko znaleźć, kliknij tutaj.", "Para encontrarlo rápidamente"},
                                      {"Jeśli dość szybko skończysz grę, wygrasz.", "terminas bastante rápidamente"},
                                      {"Proszę ponownie wpisać hasło.", "escriba de nuevo"}});
@@ -11914,4 +11914,118 @@ TEST(FreedictBuild, EsSense8TypesettingAndCores) {
                                                    {"El guante es de látex.", "lateksu"},
                                                    {"El procesador tiene cuatro núcleos.", "cztery rdzenie"},
                                                    {"El núcleo de Linux es libre.", "Jądro"}});
+// "potrzeba" before an infinitive, or alone after a condition, is the
+// impersonal "trzeba" (hay que, es necesario), not the noun of a need.
+TEST(FreedictBuild, PlGram6PotrzebaBeforeAnInfinitive) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Jeśli potrzeba dodać nowe konto, otwórz Ustawienia.", "Si hay que añadir"},
+                                     {"Jeśli potrzeba użyć innego klucza, wybierz go z listy.", "Si hay que usar"},
+                                     {"Jeśli potrzeba, można też dodać nowy folder.", "Si es necesario,"},
+                                     {"Potrzeba szybko naprawić ten błąd.", "Hay que arreglar"},
+                                     {"Ta potrzeba jest ważna.", "Esta necesidad"}});
+}
+
+// A passive said with "se": an adverb between "zostać" and its participle
+// follows the verb (se actualizará automáticamente), a participle joined
+// by "i" is said with "se" in the same tense, and an adverb of when between
+// a modal and its infinitive follows the infinitive.
+TEST(FreedictBuild, PlGram6PassivesWithSe) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zdjęcia zostaną automatycznie zmniejszone.", "se reducirán automáticamente"},
+                                     {"Lista zostanie natychmiast zaktualizowana.", "se actualizará inmediatamente"},
+                                     {"Pliki zostaną skopiowane i skompresowane.", "se copiarán y se comprimirán"},
+                                     {"Obrazy zostaną przycięte i zapisane w katalogu.", "y se guardarán"},
+                                     {"Klucz zostanie zainstalowany na komputerze i skonfigurowany.",
+                                      "y se configurará"},
+                                     {"Wiadomości są szyfrowane i podpisywane.", "se cifran y se firman"},
+                                     {"Można tymczasowo wyłączyć powiadomienia.", "desactivar temporalmente las"}});
+    ExpectPolishTranslationsLack({{"Strona była bardzo dobrze napisana.", "se "}});
+}
+
+// The genitive object "jej" is the direct object of the Spanish verb (úsalo,
+// la busco), agreeing with the Spanish noun it stands for; a name after a
+// genitive is no subject, so the plural subject keeps its plural.
+TEST(FreedictBuild, PlGram6ObjectsAndNamesAgree) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Po pobraniu wtyczki użyj jej w edytorze.", "úsalo"},
+         {"Szukam jej od rana.", "La busco"},
+         {"W oknie programu Nautilus foldery są automatycznie sortowane.", "las carpetas se ordenan"}});
+}
+
+// A clitic with no noun before it in its sentence stands for the subject
+// (else the first object) of the sentence before, in that noun's Spanish
+// gender: wtyczka is el complemento, program Zegar la aplicación. A
+// subject pronoun after a passive's participle is left out.
+TEST(FreedictBuild, PlGram6PronounsOfTheSentenceBefore) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Wtyczka jest przydatna dla programistów. Aby ją włączyć, wybierz Preferencje.", "Para activarlo"},
+         {"Tę wtyczkę można pobrać ze strony projektu. Zainstaluj ją w katalogu domowym.", "Instálalo"},
+         {"Program Zegar ma kilka opcji. Skonfiguruj go według potrzeb.", "Configúrala"},
+         {"Jeśli plik został zmieniony, to nie zostanie on zapisany.", "no se guardará."}});
+    ExpectPolishTranslationsLack({{"Karta sieciowa nie działa. Sprawdź, czy jest ona podłączona.", "ella"}});
+}
+
+// What one has no wish to do takes "de" as the wish does (no tengo ganas
+// de ir), its pronouns joined to the infinitive.
+TEST(FreedictBuild, PlGram6NoWishToDo) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Nie mam ochoty iść dziś do teatru.", "No tengo ganas de ir"},
+                                     {"Nie mam ochoty się uczyć.", "No tengo ganas de aprender"},
+                                     {"Nie mam ochoty go widzieć.", "No tengo ganas de verlo"},
+                                     {"Nie mam ochoty.", "No tengo ganas."}});
+}
+
+// A capitalised word opening a sentence that Polish could read only as a
+// plural noun, before a singular verb with no other subject, is a name
+// (Zenity, not los cenits); a plural object before an impersonal "się" or
+// before a named subject stays a common noun.
+TEST(FreedictBuild, PlGram6NameOpeningASentence) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain({{"Zenity wyświetla komunikat i czeka na odpowiedź.", "Zenity muestra"},
+                                     {"Zenity zwraca wpisany tekst.", "Zenity devuelve"},
+                                     {"Książki czyta mama.", "libros"}});
+    ExpectPolishTranslationsLack({{"Okna zamyka się automatycznie.", "Okna"}});
+}
+
+// A thing that opens or closes of itself takes the Spanish "se" (se abrirá
+// una ventana); an adjective joined by "ale" or "i" to a predicative agrees
+// with the same subject (viejos, pero interesantes); the object before
+// "trzeba" follows the infinitive (hay que arreglar este coche).
+TEST(FreedictBuild, PlGram6ReflexivesPredicatesAndTrzeba) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Otworzy się okno z ustawieniami.", "Se abrirá una ventana"},
+         {"Okno się otworzy.", "se abrirá"},
+         {"Po chwili drzwi się zamkną.", "se cerrará"},
+         {"Te książki są stare, ale ciekawe.", "viejos, pero interesantes"},
+         {"Te pliki są duże, ale przydatne.", "pero útiles"},
+         {"Ten samochód trzeba naprawić przed wyjazdem.", "Hay que arreglar este coche"},
+         {"Jeśli ten plik trzeba usunąć, kliknij Usuń.", "Si hay que eliminar este archivo"},
+         {"Nowe hasło trzeba wpisać dwa razy.", "Hay que escribir la nueva contraseña"}});
+}
+
+// A future in a clause said before the verb it belongs to, "to, co" or a
+// relative, is the present subjunctive when that verb speaks of the future
+// (lo que selecciones se copiará), with no comma before the verb; a past or
+// a present main verb leaves it as it is.
+TEST(FreedictBuild, PlGram6FutureBeforeItsVerb) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"To, co zaznaczysz, zostanie skopiowane do schowka.", "Lo que selecciones se copiará"},
+         {"Pliki, które wybierzesz, zostaną usunięte.", "que selecciones se eliminarán"},
+         {"To, co powiedziałeś, jest prawdą.", "Lo que has dicho es"},
+         {"Książka, którą przeczytam jutro, jest gruba.", "que leeré mañana"}});
+}
+
+// What someone does to a thing now, named with "przez", keeps "ser" and
+// its agent (es desarrollada por el grupo); "przez" of the way a thing goes
+// leaves the passive with "se" (se envían por la red).
+TEST(FreedictBuild, PlGram6PresentPassiveWithItsAgent) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectPolishTranslationsContain(
+        {{"Aplikacja jest rozwijana przez grupę programistów.", "es desarrollada por"},
+         {"Program jest tłumaczony przez społeczność ochotników.", "es traducida por la comunidad"},
+         {"Dane są przesyłane przez sieć.", "se envían"}});
 }
