@@ -11914,6 +11914,8 @@ TEST(FreedictBuild, EsSense8TypesettingAndCores) {
                                                    {"El guante es de látex.", "lateksu"},
                                                    {"El procesador tiene cuatro núcleos.", "cztery rdzenie"},
                                                    {"El núcleo de Linux es libre.", "Jądro"}});
+}
+
 // "potrzeba" before an infinitive, or alone after a condition, is the
 // impersonal "trzeba" (hay que, es necesario), not the noun of a need.
 TEST(FreedictBuild, PlGram6PotrzebaBeforeAnInfinitive) {
