@@ -591,6 +591,13 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                                                               "<corresponder><asociar><vincular><relacionar><crear>"
                                                               "<sustituir><reemplazar><intercambiar><emparejar>");
         if (free && head > a && LemmaInList(head, tools) && InVerbalGroup(before) && !beside) w.OutputOn = 0;
+        // What a thing is replaced with is a bare instrumental: "reemplace
+        // la palabra con otra", zastąp słowo innym.
+        if (free && w.OutputOn && head > a && InVerbalGroup(before) &&
+            LemmaInList(GroupOf(before).Last, "<reemplazar><sustituir>")) {
+            w.RestrictTranslations("$5", false);
+            return;
+        }
         // A program or a device a task is done with is "za pomocą" ("ábrala
         // con el editor de imágenes": otwórz go za pomocą edytora obrazów);
         // what works or comes together with one keeps "z".
@@ -647,6 +654,10 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             const int verb = InVerbalGroup(k) ? GroupOf(k).Last : k;
             if (LemmaInList(verb, sorting) || LemmaInList(a - 1, sorting))
                 w.RestrictTranslations(PL_LIT("według *75 $2"), false);
+            // So is what a thing is replaced by ("sustituya los espacios por
+            // guiones": zastąp spacje łącznikami).
+            else if (InVerbalGroup(verb) && LemmaInList(GroupOf(verb).Last, "<reemplazar><sustituir>"))
+                w.RestrictTranslations("$5", false);
         }
     }
 }
