@@ -818,7 +818,7 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
             restrict("jako $1");
-        } else if (WordInList(i, "<a la izquierda><a la derecha>", true) && i > 0 &&
+        } else if (WordInList(i, "<a la izquierda><a la derecha>", true) &&
                    ((PosCodeIn(i - 1, es::NounCodes()) && InNominalGroup(i - 1) &&
                      (GroupOf(i - 1).IsSubjectLike() || InPrepositionalGroup(i - 1))) ||
                     (InVerbalGroup(i - 1) && LemmaInList(GroupOf(i - 1).Last, "<estar><aparecer><encontrarse><situarse>"

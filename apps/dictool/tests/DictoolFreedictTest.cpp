@@ -11091,3 +11091,52 @@ TEST(FreedictBuild, Mine18LastMonthIsNoComingDown) {
                                      {"Dzieci zeszły na dół.", "bajaron"},
                                      {"Anna zeszła do kuchni.", "bajó"}});
 }
+
+// What an infinitive after a preposition acts on is its object in the
+// genitive of the verbal noun, even when the verb after it has no subject.
+TEST(FreedictBuild, EsCase1ObjectOfAnInfinitiveAfterAPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Sin guardar el documento no podrá recuperarlo.", "Bez zapisania dokumentu"},
+                                      {"El tiempo necesario para descargar una película depende de la conexión.",
+                                       "do pobierania filmu"},
+                                      {"La creación de copias de seguridad tarda unos minutos.",
+                                       "Tworzenie kopii zapasowych"},
+                                      // a question after the infinitive keeps its own subject
+                                      {"Para saber qué fotos ha borrado tu hermano, abre la papelera.",
+                                       "jakie zdjęcia usunął twój brat"}});
+}
+
+// The Polish preposition chosen by the word that governs the group: things
+// put into a place go "do", split or converted "na", replaced with a bare
+// instrumental; access is "do", different "od", a look "na"; a label verb
+// and a relative after its preposition govern nothing.
+TEST(FreedictBuild, EsCase1PrepositionByTheGoverningWord) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Copie las fotos en la carpeta Imágenes.", "Skopiuj zdjęcia do katalogu"},
+                                      {"Pegue el texto en el documento nuevo.", "do nowego dokumentu"},
+                                      {"Divida la tabla en tres partes.", "na trzy części"},
+                                      {"Convierta la imagen a PNG antes de enviarla.", "obraz na PNG"},
+                                      {"Cambie el idioma a español.", "język na hiszpański"},
+                                      {"Reemplace la palabra antigua con la nueva.", "słowo nowym"},
+                                      {"Sustituya los espacios por guiones.", "myślnikami"},
+                                      {"Solo los administradores tienen acceso a él.", "mają dostęp do niego"},
+                                      {"Mire las primeras letras del nombre.", "na pierwsze litery"},
+                                      {"El nombre puede ser diferente del título.", "inna od tytułu"},
+                                      {"Las subclaves se asocian a la clave principal.", "z głównym kluczem"},
+                                      {"Las canciones se añaden a la lista en la que está.", "w której jest"},
+                                      {"Use el botón Añadir en el panel lateral para incluir canciones.",
+                                       "Dodaj w panelu bocznym"}});
+}
+
+// Places of the screen: "w" or "na" by the noun, also when the noun and its
+// adjective are one headword; a corner named by its side is "w"; on the
+// right before a verb of showing is a place, after a verb of moving a way.
+TEST(FreedictBuild, EsCase1PlacesOfTheScreen) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede ver el estado de la batería en la barra superior.", "na górnym pasku"},
+                                      {"La lista de contactos se muestra en el panel izquierdo.", "w lewym panelu"},
+                                      {"Tengo el reloj en la esquina inferior izquierda.", "w lewym dolnym rogu"},
+                                      {"Arriba hay un menú; a la derecha está la lista de canciones.",
+                                       "po prawej jest lista"},
+                                      {"Mueva la ventana a la derecha.", "w prawo"}});
+}
