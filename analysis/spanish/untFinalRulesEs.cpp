@@ -387,9 +387,71 @@ void TWypowiedzenieEs::SetGroupCases() {
     }
     if (TargetLang == LangPolish)
         for (int j = 0; j < words_.WordCount(); ++j) {
+            if (IsNominalGroupFirst(j)) CaseOfListAfterGenitive(j);
             AgreeWithFirstNoun(j);
             AgreeAllWithItsNoun(j);
         }
+}
+
+// A list that goes on after "X de Y" ("el tipo de cifrado, la fuerza y la
+// fecha", "unidades de longitud, área y volumen") joins either X or Y. A
+// member with its article after a bare Y is one more X, in X's case (dla
+// typu szyfrowania, siły i daty); bare members after a bare Y are more of
+// Y, in the genitive (jednostki długości, powierzchni i objętości); so is a
+// capitalised name after a lower-case Y one more of the named X.
+void TWypowiedzenieEs::CaseOfListAfterGenitive(int a) {
+    if (!InNominalGroup(a) || !WordInList(a - 1, "<,><y><e><o><u>", true) ||
+        !PosCodeIn(GroupHeadIndex(a), es::NounCodes()))
+        return;
+    // After a comma the list must go on, or the comma ends a clause.
+    if (WordIs(a - 1, ",", true) && !(WordInList(GroupOf(a).Last + 1, "<,><y><e><o><u>", true) &&
+                                      InNominalGroup(GroupOf(a).Last + 2)))
+        return;
+    int f = a;
+    while (WordInList(f - 1, "<,><y><e><o><u>", true) && InNominalGroup(f - 2) && !WordIs(f - 2, "de1"))
+        f = GroupOf(f - 2).First;
+    if (f == a || !InNominalGroup(f)) return;
+    // Three and more after a preposition of their own ("para el tamaño,
+    // el color y la alineación") are all its: dla rozmiaru, koloru i
+    // wyrównania.
+    if (ClassIs(f - 1, PosPreposition) && !WordIs(f - 1, "de1") && WordIs(GroupOf(f).Last + 1, ",", true) &&
+        GroupOf(f).Case > 0 && !GroupOf(a).IsSubjectLike()) {
+        TCustomWypGrupa& g = GroupOf(a);
+        g.Case = GroupOf(f).Case;
+        g.RemoveFeature(es::GNoCase);
+        g.SetType(5);
+        return;
+    }
+    if (!WordIs(f - 1, "de1") || !InNominalGroup(f - 2)) return;
+    const int x = GroupOf(f - 2).First;
+    // "X de Y de Z y W": which of them W joins is anyone's guess.
+    if (WordIs(x - 1, "de1")) return;
+    const auto determined = [&](int k) {
+        return PosCodeIs(k, 216) || WordInList(k, "<su><sus><mi><mis><tu><tus><este><esta><estos><estas><ese><esa><esos>"
+                                                  "<esas><cada><nuestro><nuestra><nuestros><nuestras>",
+                                               true);
+    };
+    const auto named = [&](int k) {
+        const int h = GroupHeadIndex(k);
+        return h >= 0 && (Word(h).CapitalInitial || IsFirstUpper(Word(h).WrittenText)) && !Word(h).SentenceStart;
+    };
+    int target = -1;
+    if (determined(a) && !determined(f))
+        target = x;
+    else if (named(a) && !named(f) && named(x))
+        target = x;
+    else if (!determined(a) && !determined(f) && named(a) == named(f))
+        target = f;
+    if (target < 0 || target == a) return;
+    const TCustomWypGrupa& t = GroupOf(target);
+    if (t.Case <= 0) return;
+    TCustomWypGrupa& g = GroupOf(a);
+    g.Case = t.Case;
+    g.RemoveFeature(es::GNoCase);
+    if (t.Type == 4 || t.Type == 5)
+        g.SetType(5);
+    else if (t.Type == 11 || t.Type == 12)
+        g.SetType(12);
 }
 
 // "todos mis amigos", "todas estas fotos": "todos" before a possessive or a

@@ -360,6 +360,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void SetGroupCases();
     void SetNominalCase(int a);
     void AgreeWithFirstNoun(int j);
+    void CaseOfListAfterGenitive(int a);
     void AgreeAllWithItsNoun(int j);
     void SetVerbalNegation(int a);
     void AdjectiveOfElidedNoun(int a);

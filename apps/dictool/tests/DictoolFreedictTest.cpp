@@ -11140,3 +11140,19 @@ TEST(FreedictBuild, EsCase1PlacesOfTheScreen) {
                                        "po prawej jest lista"},
                                       {"Mueva la ventana a la derecha.", "w prawo"}});
 }
+
+// A list that goes on after "X de Y" joins X when its members have their
+// article and Y has none, or when they are capitalised names like X; bare
+// members join Y in the genitive; three and more after a preposition are
+// all in its case.
+TEST(FreedictBuild, EsCase1ListMembersTakeTheCaseOfWhatTheyJoin) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain(
+        {{"Aquí se guardan las opciones para el tamaño de letra, el color y la alineación.",
+          "dla rozmiaru czcionki, koloru i wyrównania"},
+         {"Abra la Lista de tareas o Notas de reunión desde el menú.", "Listę zadań lub Uwagi spotkania"},
+         {"La tabla muestra valores de temperatura, presión y humedad.", "temperatury, ciśnienia i wilgotności"},
+         {"Compré una botella de vino y un pastel.", "butelkę wina i ciasto"},
+         // a comma that ends a clause lists nothing
+         {"Si el archivo tiene un formato de texto, el programa lo abre.", "program go otwiera"}});
+}
