@@ -353,6 +353,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         const auto restrict = [&](std::string_view text) { w.RestrictTranslations(text, false); };
         if (LemmaMatches(i, ES_LIT("único")) && GroupTypeIs(i, 17)) {
             restrict("unikalny *5");
+        } else if (LemmaMatches(i, "servir para") && InVerbalGroup(i) && GroupOf(i).Last == i && PosCodeIs(i + 1, 80) &&
+                   IsVerbalGroupFirst(i + 1) && GroupOf(i + 1).Last == i + 1 && Word(i + 1).TargetTense <= 0) {
+            // What a thing serves for is named by the verbal noun after
+            // "do" ("sirve para recortar imágenes": służy do przycinania
+            // obrazów).
+            TCustomWypSlowo& doing = Word(i + 1);
+            doing.TargetTense = 9;
+            doing.TargetCase = 2;
+            doing.SetFeature(es::FAspectImperfective);
+            doing.PrefixList.push_back("do ");
         } else if (LemmaMatches(i, "quedar") && InVerbalGroup(i) && i == GroupOf(i).Last && !HasFeature(i, es::FReflexive) &&
                    (GroupOf(i).PersonNumber == 1 || GroupOf(i).PersonNumber == 2 || GroupOf(i).PersonNumber == 4 ||
                     GroupOf(i).PersonNumber == 5) &&
@@ -883,7 +893,8 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                                                       "<cámara><internet><red><sitio><web><tienda><repositorio>"
                                                       "<escritorio><navegador><aplicación><programa><terminal>"
                                                       "<consola><cuenta><nube><memoria><tarjeta><cuadro><diálogo>"
-                                                      "<barra><sección><pestaña><correo><origen><ubicación>"),
+                                                      "<barra><sección><pestaña><correo><origen><ubicación>"
+                                                      "<gestor><visor><editor><explorador>"),
                                            TCase::Ignore, false);
                    }()) {
             restrict("z $2");

@@ -223,6 +223,17 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             // "la posibilidad de cambiar", możliwość zmiany. Wanting, time
             // and intention keep the infinitive (ochota, czas, zamiar), and
             // a capitalised infinitive is a label ("la casilla de Mostrar").
+            // Finishing doing something is finishing the doing ("terminar
+            // de crear el depósito": zakończyć tworzenie magazynu).
+            if (polish && InVerbalGroup(a - 1) && LemmaMatches(GroupOf(a - 1).Last, "terminar") &&
+                InVerbalGroup(a + 1) && Word(a + 1).TargetTense <= 0 && !Word(a + 1).CapitalInitial) {
+                TCustomWypSlowo& target = verbalNoun(a + 1);
+                target.TargetTense = 9;
+                target.TargetCase = 4;
+                target.SetFeature(es::FAspectImperfective);
+                w.SetText("de5");
+                return;
+            }
             if (polish && noun(a - 1) && InNominalGroup(a - 1) && InVerbalGroup(a + 1) &&
                 !LemmaInList(a - 1, ES_LIT("<ganas><hora><tiempo><intención><momento><necesidad>")) &&
                 Word(a + 1).TargetTense <= 0 && !Word(a + 1).CapitalInitial) {
@@ -535,7 +546,9 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                 while (IsWordIndex(k) && (InNominalGroup(k) || Word(k).PosCode == 250 || WordIs(k, "se", true)) &&
                        !WordInList(k, "<,><;><:>"))
                     --k;
-                forUse = InVerbalGroup(k) && LemmaInList(GroupOf(k).Last, "<usar><utilizar><emplear>");
+                // What a thing serves for is its use too ("sirve para recortar
+                // imágenes": służy do przycinania obrazów).
+                forUse = InVerbalGroup(k) && LemmaInList(GroupOf(k).Last, "<usar><utilizar><emplear><servir>");
             }
             // "para hacerlo" and a purpose that asks or tells ("para decidir
             // qué carpetas…") stay clauses.
@@ -578,11 +591,15 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         // cuchillo", pokrój nożem. What a thing comes with keeps "z".
         static const std::string tools = Lit(
             "<contraseña><clave><llave><dedo><mano><lápiz><bolígrafo><cuchillo><tenedor><cuchara><tijeras><pincel>"
-            "<martillo><tarjeta><efectivo><frase de contraseña>",
+            "<martillo><tarjeta><efectivo><frase de contraseña><pulsación><doble pulsación><clic><doble clic><tecla>",
             LangSpanish);
         const int head = InNominalGroup(a + 1) ? GroupHeadIndex(a + 1) : -1;
         int before = a - 1;
         if (InPlainNominalGroup(before)) before = GroupOf(before).IsSubjectLike() ? -1 : GroupOf(before).First - 1;
+        // A place or a mode the act goes to stands between as well ("cambie
+        // al modo Vídeo con la tecla F9").
+        else if (InPrepositionalGroup(before) && InVerbalGroup(GroupOf(before).First - 2))
+            before = GroupOf(before).First - 2;
         before = SkipListWords(before, es::CliticList, TSearchDirection::Backward);
         // What matches, is compared or goes together with a key is beside
         // it: "no coincide con la clave", nie pasuje do klucza.

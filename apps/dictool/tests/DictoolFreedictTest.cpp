@@ -11156,3 +11156,18 @@ TEST(FreedictBuild, EsCase1ListMembersTakeTheCaseOfWhatTheyJoin) {
          // a comma that ends a clause lists nothing
          {"Si el archivo tiene un formato de texto, el programa lo abre.", "program go otwiera"}});
 }
+
+// Doing named by its verbal noun with the case its verb governs: managing
+// takes the instrumental, finishing and serving for take the doing; a key
+// or a click an act is done with is a bare instrumental, also past a place
+// the act goes to; a program things are opened from is "z".
+TEST(FreedictBuild, EsCase1CasesOfDoingAndItsMeans) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain(
+        {{"El programa permite la gestión de usuarios y grupos.", "zarządzanie użytkownikami i grupami"},
+         {"Pulse Siguiente para terminar de instalar el programa.", "zakończyć instalowanie programu"},
+         {"Esta herramienta sirve para recortar imágenes.", "służy do przycinania obrazów"},
+         {"Active el modo de pantalla completa con una doble pulsación.", "podwójnym naciśnięciem"},
+         {"Cambie al modo de pantalla completa con la tecla F11.", "pełnoekranowy klawiszem F11"},
+         {"Puede abrir la carpeta desde un gestor de archivos.", "z menedżera plików"}});
+}
