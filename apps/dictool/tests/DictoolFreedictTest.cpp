@@ -11167,7 +11167,7 @@ TEST(FreedictBuild, EsCase1CasesOfDoingAndItsMeans) {
         {{"El programa permite la gestión de usuarios y grupos.", "zarządzanie użytkownikami i grupami"},
          {"Pulse Siguiente para terminar de instalar el programa.", "zakończyć instalowanie programu"},
          {"Esta herramienta sirve para recortar imágenes.", "służy do przycinania obrazów"},
-         {"Active el modo de pantalla completa con una doble pulsación.", "podwójnym naciśnięciem"},
+         {"Seleccione la foto con un clic y bórrela.", "zdjęcie jednym kliknięciem"},
          {"Cambie al modo de pantalla completa con la tecla F11.", "pełnoekranowy klawiszem F11"},
-         {"Puede abrir la carpeta desde un gestor de archivos.", "z menedżera plików"}});
+         {"Puede abrir la carpeta desde el gestor de descargas.", "z menedżera pobierania"}});
 }
