@@ -11171,3 +11171,11 @@ TEST(FreedictBuild, EsCase1CasesOfDoingAndItsMeans) {
          {"Cambie al modo de pantalla completa con la tecla F11.", "pełnoekranowy klawiszem F11"},
          {"Puede abrir la carpeta desde el gestor de descargas.", "z menedżera pobierania"}});
 }
+
+// A value something is set to and the disc something is burnt on are "na"
+// with the accusative.
+TEST(FreedictBuild, EsCase1SetToAndBurntOn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Establezca el volumen a cero.", "głośność na zero"},
+                                      {"Grabe las canciones en un CD nuevo.", "na nową płytę CD"}});
+}
