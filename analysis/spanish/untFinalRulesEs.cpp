@@ -605,7 +605,10 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
                 // The Polish verb may govern another case than the accusative
                 // ("zarządzać zmiennymi", "używać innych źródeł"); the
                 // verbal noun keeps it.
-                if (polish && a > v && !WordInList(a, es::CliticList)) {
+                // An article is no clitic: "la opción" is a noun's group.
+                // What a thing is used as keeps the case of "jako".
+                if (polish && a > v && !(IsGroupSingle(a) && WordInList(a, es::CliticList)) &&
+                    !WordIs(GroupOf(a).First - 1, "como", true)) {
                     if (LemmaInList(v, PolishInstrumentalObject()))
                         g.Case = 5;
                     else if (LemmaInList(v, PolishGenitiveObject()))

@@ -9670,7 +9670,7 @@ TEST(FreedictBuild, EsSense6EverydaySensesByTheirNeighbours) {
 TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Divida el texto en un número fijo de partes.", "stałej liczbie części"},
+        {{"Divida el texto en un número fijo de partes.", "na stałą liczbę części"},
          {"Cuente el número exacto de fichas.", "liczbę"},
          {"Esta opción especifica el ancho de la columna.", "określa szerokość"},
          {"Especifique la ruta del archivo.", "Podaj ścieżkę"},
@@ -11178,4 +11178,12 @@ TEST(FreedictBuild, EsCase1SetToAndBurntOn) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContain({{"Establezca el volumen a cero.", "głośność na zero"},
                                       {"Grabe las canciones en un CD nuevo.", "na nową płytę CD"}});
+}
+
+// What is used is in the genitive, also when a label follows its noun;
+// what it is used as keeps the case of "jako".
+TEST(FreedictBuild, EsCase1WhatIsUsedAndWhatAs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Use la opción Guardar.", "Użyj opcji Zapisz"},
+                                      {"Use la imagen como fondo del escritorio.", "jako tło pulpitu"}});
 }
