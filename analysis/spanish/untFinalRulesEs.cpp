@@ -530,6 +530,12 @@ void TWypowiedzenieEs::AgreeWithFirstNoun(int j) {
     adjective.TargetNumber = first.Number == 2 ? 2 : 1;
 }
 
+// The last word of the groups of "de" that follow a group ending at last.
+int TWypowiedzenieEs::EndOfGenitiveChain(int last) {
+    while (WordIs(last + 1, "de1") && InNominalGroup(last + 2)) last = GroupOf(last + 2).Last;
+    return last;
+}
+
 void TWypowiedzenieEs::SetNominalCase(int a) {
     if (!IsWordIndex(a)) return;
     TCustomWypGrupa& g = GroupOf(a);
@@ -574,16 +580,20 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             // the infinitive after "można": "La carpeta se puede borrar",
             // Katalog można usunąć; "Los archivos no se pueden editar",
             // Plików nie można edytować.
-            else if (polish && g.Last + 2 < words_.WordCount() && PosCodeIs(g.Last + 1, 250) &&
-                     PosCodeIs(g.Last + 2, 80) && Word(g.Last + 2).OutputOn &&
-                     Word(g.Last + 2).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 &&
-                     IsWordInList(Word(g.Last + 1).BaseTranslation(),
+            // The groups of "de" after it come first ("Las copias de
+            // archivos cifrados no se pueden guardar": Kopii zaszyfrowanych
+            // plików nie można zapisać).
+            else if (const int e = EndOfGenitiveChain(g.Last);
+                     polish && e + 2 < words_.WordCount() && PosCodeIs(e + 1, 250) && PosCodeIs(e + 2, 80) &&
+                     Word(e + 2).OutputOn &&
+                     Word(e + 2).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 &&
+                     IsWordInList(Word(e + 1).BaseTranslation(),
                                   PL_LIT("<można><nie można><będzie można><nie będzie można><można było>"
                                          "<nie można było><udało się><nie udało się>"),
                                   TCase::Exact, false))
-                g.Case = StartsNegated(Word(g.Last + 1).Text) || LemmaInList(g.Last + 2, PolishGenitiveObject())
+                g.Case = StartsNegated(Word(e + 1).Text) || LemmaInList(e + 2, PolishGenitiveObject())
                              ? 2
-                             : LemmaInList(g.Last + 2, PolishInstrumentalObject()) ? 5 : 4;
+                             : LemmaInList(e + 2, PolishInstrumentalObject()) ? 5 : 4;
             // What is missing is in the genitive ("falta el nombre":
             // brakuje nazwy).
             else if (polish && v >= 0 && v < a && LemmaMatches(GroupOf(v).Last, "faltar")) {

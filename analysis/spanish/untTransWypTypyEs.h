@@ -361,6 +361,7 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void SetNominalCase(int a);
     void AgreeWithFirstNoun(int j);
     void CaseOfListAfterGenitive(int a);
+    int EndOfGenitiveChain(int last);
     void AgreeAllWithItsNoun(int j);
     void SetVerbalNegation(int a);
     void AdjectiveOfElidedNoun(int a);

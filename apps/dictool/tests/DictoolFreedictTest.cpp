@@ -11187,3 +11187,11 @@ TEST(FreedictBuild, EsCase1WhatIsUsedAndWhatAs) {
     ExpectSpanishTranslationsContain({{"Use la opción Guardar.", "Użyj opcji Zapisz"},
                                       {"Use la imagen como fondo del escritorio.", "jako tło pulpitu"}});
 }
+
+// The subject of "se puede" with an infinitive is that infinitive's object
+// after "można" also when groups of "de" follow it before the phrase.
+TEST(FreedictBuild, EsCase1ObjectOfMoznaPastItsGenitives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Los mensajes de tu jefe no se pueden borrar.", "Wiadomości twojego szefa nie można"},
+                                      {"La fecha de la reunión se puede cambiar.", "Datę spotkania można"}});
+}
