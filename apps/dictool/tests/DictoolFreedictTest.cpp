@@ -11192,6 +11192,6 @@ TEST(FreedictBuild, EsCase1WhatIsUsedAndWhatAs) {
 // after "można" also when groups of "de" follow it before the phrase.
 TEST(FreedictBuild, EsCase1ObjectOfMoznaPastItsGenitives) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContain({{"Los mensajes de tu jefe no se pueden borrar.", "Wiadomości twojego szefa nie można"},
+    ExpectSpanishTranslationsContain({{"Las fotos de mi viaje no se pueden borrar.", "Zdjęć mojej podróży nie można"},
                                       {"La fecha de la reunión se puede cambiar.", "Datę spotkania można"}});
 }
