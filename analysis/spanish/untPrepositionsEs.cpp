@@ -607,7 +607,13 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                             LemmaInList(GroupOf(before).Last, "<coincidir><encajar><comparar><combinar><mezclar><casar>"
                                                               "<corresponder><asociar><vincular><relacionar><crear>"
                                                               "<sustituir><reemplazar><intercambiar><emparejar>");
-        if (free && head > a && LemmaInList(head, tools) && InVerbalGroup(before) && !beside) w.OutputOn = 0;
+        // A tool named with its kind is one headword ("la tecla de flecha").
+        const bool tool = head > a && (LemmaInList(head, tools) ||
+                                       (PosCodeIn(head, es::NounCodes()) &&
+                                        IsWordInList(std::string_view(Word(head).Lemma).substr(0, Word(head).Lemma.find(' ')),
+                                                     Lit("<tecla><teclas><combinación>", LangSpanish), TCase::Ignore,
+                                                     false)));
+        if (free && tool && InVerbalGroup(before) && !beside) w.OutputOn = 0;
         // What a thing is replaced with is a bare instrumental: "reemplace
         // la palabra con otra", zastąp słowo innym.
         if (free && w.OutputOn && head > a && InVerbalGroup(before) &&

@@ -11169,6 +11169,7 @@ TEST(FreedictBuild, EsCase1CasesOfDoingAndItsMeans) {
          {"Esta herramienta sirve para recortar imágenes.", "służy do przycinania obrazów"},
          {"Seleccione la foto con un clic y bórrela.", "zdjęcie jednym kliknięciem"},
          {"Cambie al modo de pantalla completa con la tecla F11.", "pełnoekranowy klawiszem F11"},
+         {"Pase al campo siguiente con la tecla de tabulación.", "następne klawiszem tabulacji"},
          {"Puede abrir la carpeta desde el gestor de descargas.", "z menedżera pobierania"}});
 }
 
