@@ -411,10 +411,17 @@ void TWypowiedzenieEs::CaseOfListAfterGenitive(int a) {
     while (WordInList(f - 1, "<,><y><e><o><u>", true) && InNominalGroup(f - 2) && !WordIs(f - 2, "de1"))
         f = GroupOf(f - 2).First;
     if (f == a || !InNominalGroup(f)) return;
+    const auto determined = [&](int k) {
+        return PosCodeIs(k, 216) || WordInList(k, "<su><sus><mi><mis><tu><tus><este><esta><estos><estas><ese><esa><esos>"
+                                                  "<esas><cada><nuestro><nuestra><nuestros><nuestras>",
+                                               true);
+    };
     // Three and more after a preposition of their own ("para el tamaño,
     // el color y la alineación") are all its: dla rozmiaru, koloru i
-    // wyrównania.
-    if (ClassIs(f - 1, PosPreposition) && !WordIs(f - 1, "de1") && WordIs(GroupOf(f).Last + 1, ",", true) &&
+    // wyrównania; so is a bare noun that shares the first one's
+    // determiner ("para su lectura y escritura": do odczytu i zapisu).
+    if (ClassIs(f - 1, PosPreposition) && !WordIs(f - 1, "de1") &&
+        (WordIs(GroupOf(f).Last + 1, ",", true) || (determined(f) && !determined(a) && a == GroupHeadIndex(a))) &&
         GroupOf(f).Case > 0 && !GroupOf(a).IsSubjectLike()) {
         TCustomWypGrupa& g = GroupOf(a);
         g.Case = GroupOf(f).Case;
@@ -426,11 +433,6 @@ void TWypowiedzenieEs::CaseOfListAfterGenitive(int a) {
     const int x = GroupOf(f - 2).First;
     // "X de Y de Z y W": which of them W joins is anyone's guess.
     if (WordIs(x - 1, "de1")) return;
-    const auto determined = [&](int k) {
-        return PosCodeIs(k, 216) || WordInList(k, "<su><sus><mi><mis><tu><tus><este><esta><estos><estas><ese><esa><esos>"
-                                                  "<esas><cada><nuestro><nuestra><nuestros><nuestras>",
-                                               true);
-    };
     const auto named = [&](int k) {
         const int h = GroupHeadIndex(k);
         return h >= 0 && (Word(h).CapitalInitial || IsFirstUpper(Word(h).WrittenText)) && !Word(h).SentenceStart;

@@ -1165,8 +1165,13 @@ void TWypowiedzenieEs::ApplyGovernment() {
                                         WordInList(c, "<me><te><nos><os>") &&
                                         InPlainNominalGroup(firstAfterGroup(v)) &&
                                         GroupOf(firstAfterGroup(v)).Type == 11;
-        if (v >= 0 && c >= 0 && (GroupOf(c).Type == 11 || joinedObject) && (c == firstAfterGroup(v) || c < v) &&
-            !personBesideObject) {
+        // A verb read together with its preposition ("empezando por")
+        // governs only what follows it, never an object said before it.
+        const bool endsInPreposition = v >= 0 && Word(v).Text.find(' ') != std::string::npos &&
+                                       IsWordInList(std::string_view(Word(v).Text).substr(Word(v).Text.rfind(' ') + 1),
+                                                    "<a><de><en><con><por><para>", TCase::Exact, false);
+        if (v >= 0 && c >= 0 && (GroupOf(c).Type == 11 || joinedObject) &&
+            (c == firstAfterGroup(v) || (c < v && !endsInPreposition)) && !personBesideObject) {
             std::string text;
             int caseNo = 0;
             if (governs(v, "", text, caseNo) || governs(v, "D", text, caseNo) ||

@@ -11196,3 +11196,14 @@ TEST(FreedictBuild, EsCase1ObjectOfMoznaPastItsGenitives) {
     ExpectSpanishTranslationsContain({{"Las fotos de mi viaje no se pueden borrar.", "Zdjęć mojej podróży nie można"},
                                       {"La fecha de la reunión se puede cambiar.", "Datę spotkania można"}});
 }
+
+// What one begins with is "od" and the genitive, and a verb read with its
+// preposition governs only what follows it; a bare noun sharing the first
+// one's determiner after a preposition shares its case.
+TEST(FreedictBuild, EsCase1BeginningWithAndSharedDeterminers) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cada contraseña tiene que comenzar con una letra.", "od litery"},
+                                      {"Lea los capítulos empezando por el último.",
+                                       "Przeczytaj rozdziały zaczynając od ostatniego"},
+                                      {"Guarde el texto para su revisión y corrección.", "przeglądu i poprawki"}});
+}
