@@ -300,7 +300,8 @@ void TWypowiedzenieEs::MarkAspect() {
             // what a thing begins with is a property ("no debe comenzar con
             // un número": nie może zaczynać się od cyfry).
             const int starts = FindLemmaInClause(i, "<empezar><comencer><comenzar>");
-            const bool beginsWith = starts == i && WordInList(g.Last + 1, "<con><con1><por><por1>", true);
+            const bool beginsWith = (starts == i && WordInList(g.Last + 1, "<con><con1><por><por1>", true)) ||
+                                    LemmaInList(i, "<empezar por><empezar con><comenzar por><comenzar con>");
             // What one knows how to do is a skill: "sabe leer y escribir",
             // umie czytać i pisać.
             int knows = before;

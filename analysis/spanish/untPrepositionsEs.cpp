@@ -853,7 +853,7 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
     const TCodeSet determiners = es::CodeRanges({{31, 49}, {51, 69}});
     if (polish &&
         WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas><varios><varias><cuántos>"
-                             "<cuántas><cuantos><cuantas>"),
+                             "<cuántas><cuantos><cuantas><tantos><tantas><pocos><pocas>"),
                    true) &&
                PosCodeIn(a + 1, es::NounCodes()) && !WordInList(a - 1, "<el><la><los><las><lo>", true)) {
         // A quantity before a noun: the Polish quantifier governs the
@@ -864,11 +864,18 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
                                : WordIs(a, "menos", true)                          ? "mniej *53"
                                : WordIs(a, "bastantes", true)                      ? "dość *53"
                                : WordInList(a, "<varios><varias>", true)           ? "kilka *53"
+                               : WordInList(a, "<tantos><tantas>", true)           ? "tyle *53"
+                               : WordInList(a, "<pocos><pocas>", true)             ? "niewiele *53"
                                : !WordInList(a, ES_LIT("<demasiados><demasiadas>"), true) ? "ile *53"
                                                                                    : "zbyt *53 wiele";
         w.SelectReadingByPosSet(determiners | TCodeSet{250}, false);
         w.RestrictTranslations(Lit(quantity, LangPolish), false);
         w.SetFeature(es::FBuiltTwice);
+        // As many as: "tantos movimientos como quiera", tyle ruchów, ile
+        // chcesz.
+        if (WordInList(a, "<tantos><tantas>", true) && InNominalGroup(a + 1) &&
+            WordIs(GroupOf(a + 1).Last + 1, "como", true))
+            Word(GroupOf(a + 1).Last + 1).FixedText = Lit(", ile", LangPolish);
     } else if (WordInList(a, "<algunos><algunas><unos><unas><un poco>", true) ||
         (WordIs(a, "poco", true) && PosCodeIn(a, es::NounCodes() | TCodeSet{250})) ||
         (LemmaMatches(a, "mucho") && PosCodeIn(a, es::CodeRanges({{51, 69}, {201, 210}})))) {

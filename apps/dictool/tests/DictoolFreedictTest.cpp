@@ -11207,3 +11207,11 @@ TEST(FreedictBuild, EsCase1BeginningWithAndSharedDeterminers) {
                                        "Przeczytaj rozdziały zaczynając od ostatniego"},
                                       {"Guarde el texto para su revisión y corrección.", "przeglądu i poprawki"}});
 }
+
+// As many as and few count their noun in the genitive: "tyle …, ile",
+// "niewiele".
+TEST(FreedictBuild, EsCase1AsManyAsAndFew) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede deshacer tantos cambios como necesite.", "tyle zmian, ile"},
+                                      {"Tengo pocos amigos aquí.", "niewielu przyjaciół"}});
+}
