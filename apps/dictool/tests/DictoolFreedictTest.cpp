@@ -11123,7 +11123,7 @@ TEST(FreedictBuild, EsCase1PrepositionByTheGoverningWord) {
                                       {"Mire las primeras letras del nombre.", "na pierwsze litery"},
                                       {"El nombre puede ser diferente del título.", "inna od tytułu"},
                                       {"Las subclaves se asocian a la clave principal.", "z głównym kluczem"},
-                                      {"Cambia el nivel de dificultad asociado a la partida.", "powiązany z grą"},
+                                      {"Elija el color asociado a cada categoría.", "powiązany z każdą kategorią"},
                                       {"Las canciones se añaden a la lista en la que está.", "w której jest"},
                                       {"Use el botón Añadir en el panel lateral para incluir canciones.",
                                        "Dodaj w panelu bocznym"}});
