@@ -341,7 +341,8 @@ void TWypowiedzenieEs::MarkAspect() {
             // what a thing begins with is a property ("no debe comenzar con
             // un número": nie może zaczynać się od cyfry).
             const int starts = FindLemmaInClause(i, "<empezar><comencer><comenzar>");
-            const bool beginsWith = starts == i && WordInList(g.Last + 1, "<con><con1><por><por1>", true);
+            const bool beginsWith = (starts == i && WordInList(g.Last + 1, "<con><con1><por><por1>", true)) ||
+                                    LemmaInList(i, "<empezar por><empezar con><comenzar por><comenzar con>");
             // What one knows how to do is a skill: "sabe leer y escribir",
             // umie czytać i pisać.
             int knows = before;
@@ -428,9 +429,73 @@ void TWypowiedzenieEs::SetGroupCases() {
     }
     if (TargetLang == LangPolish)
         for (int j = 0; j < words_.WordCount(); ++j) {
+            if (IsNominalGroupFirst(j)) CaseOfListAfterGenitive(j);
             AgreeWithFirstNoun(j);
             AgreeAllWithItsNoun(j);
         }
+}
+
+// A list that goes on after "X de Y" ("el tipo de cifrado, la fuerza y la
+// fecha", "unidades de longitud, área y volumen") joins either X or Y. A
+// member with its article after a bare Y is one more X, in X's case (dla
+// typu szyfrowania, siły i daty); bare members after a bare Y are more of
+// Y, in the genitive (jednostki długości, powierzchni i objętości); so is a
+// capitalised name after a lower-case Y one more of the named X.
+void TWypowiedzenieEs::CaseOfListAfterGenitive(int a) {
+    if (!InNominalGroup(a) || !WordInList(a - 1, "<,><y><e><o><u>", true) ||
+        !PosCodeIn(GroupHeadIndex(a), es::NounCodes()))
+        return;
+    // After a comma the list must go on, or the comma ends a clause.
+    if (WordIs(a - 1, ",", true) && !(WordInList(GroupOf(a).Last + 1, "<,><y><e><o><u>", true) &&
+                                      InNominalGroup(GroupOf(a).Last + 2)))
+        return;
+    int f = a;
+    while (WordInList(f - 1, "<,><y><e><o><u>", true) && InNominalGroup(f - 2) && !WordIs(f - 2, "de1"))
+        f = GroupOf(f - 2).First;
+    if (f == a || !InNominalGroup(f)) return;
+    const auto determined = [&](int k) {
+        return PosCodeIs(k, 216) || WordInList(k, "<su><sus><mi><mis><tu><tus><este><esta><estos><estas><ese><esa><esos>"
+                                                  "<esas><cada><nuestro><nuestra><nuestros><nuestras>",
+                                               true);
+    };
+    // Three and more after a preposition of their own ("para el tamaño,
+    // el color y la alineación") are all its: dla rozmiaru, koloru i
+    // wyrównania; so is a bare noun that shares the first one's
+    // determiner ("para su lectura y escritura": do odczytu i zapisu).
+    if (ClassIs(f - 1, PosPreposition) && !WordIs(f - 1, "de1") &&
+        (WordIs(GroupOf(f).Last + 1, ",", true) || (determined(f) && !determined(a) && a == GroupHeadIndex(a))) &&
+        GroupOf(f).Case > 0 && !GroupOf(a).IsSubjectLike()) {
+        TCustomWypGrupa& g = GroupOf(a);
+        g.Case = GroupOf(f).Case;
+        g.RemoveFeature(es::GNoCase);
+        g.SetType(5);
+        return;
+    }
+    if (!WordIs(f - 1, "de1") || !InNominalGroup(f - 2)) return;
+    const int x = GroupOf(f - 2).First;
+    // "X de Y de Z y W": which of them W joins is anyone's guess.
+    if (WordIs(x - 1, "de1")) return;
+    const auto named = [&](int k) {
+        const int h = GroupHeadIndex(k);
+        return h >= 0 && (Word(h).CapitalInitial || IsFirstUpper(Word(h).WrittenText)) && !Word(h).SentenceStart;
+    };
+    int target = -1;
+    if (determined(a) && !determined(f))
+        target = x;
+    else if (named(a) && !named(f) && named(x))
+        target = x;
+    else if (!determined(a) && !determined(f) && named(a) == named(f))
+        target = f;
+    if (target < 0 || target == a) return;
+    const TCustomWypGrupa& t = GroupOf(target);
+    if (t.Case <= 0) return;
+    TCustomWypGrupa& g = GroupOf(a);
+    g.Case = t.Case;
+    g.RemoveFeature(es::GNoCase);
+    if (t.Type == 4 || t.Type == 5)
+        g.SetType(5);
+    else if (t.Type == 11 || t.Type == 12)
+        g.SetType(12);
 }
 
 // "todos mis amigos", "todas estas fotos": "todos" before a possessive or a
@@ -509,6 +574,12 @@ void TWypowiedzenieEs::AgreeWithFirstNoun(int j) {
     adjective.TargetNumber = first.Number == 2 ? 2 : 1;
 }
 
+// The last word of the groups of "de" that follow a group ending at last.
+int TWypowiedzenieEs::EndOfGenitiveChain(int last) {
+    while (WordIs(last + 1, "de1") && InNominalGroup(last + 2)) last = GroupOf(last + 2).Last;
+    return last;
+}
+
 void TWypowiedzenieEs::SetNominalCase(int a) {
     if (!IsWordIndex(a)) return;
     TCustomWypGrupa& g = GroupOf(a);
@@ -560,16 +631,20 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             // the infinitive after "można": "La carpeta se puede borrar",
             // Katalog można usunąć; "Los archivos no se pueden editar",
             // Plików nie można edytować.
-            else if (polish && g.Last + 2 < words_.WordCount() && PosCodeIs(g.Last + 1, 250) &&
-                     PosCodeIs(g.Last + 2, 80) && Word(g.Last + 2).OutputOn &&
-                     Word(g.Last + 2).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 &&
-                     IsWordInList(Word(g.Last + 1).BaseTranslation(),
+            // The groups of "de" after it come first ("Las copias de
+            // archivos cifrados no se pueden guardar": Kopii zaszyfrowanych
+            // plików nie można zapisać).
+            else if (const int e = EndOfGenitiveChain(g.Last);
+                     polish && e + 2 < words_.WordCount() && PosCodeIs(e + 1, 250) && PosCodeIs(e + 2, 80) &&
+                     Word(e + 2).OutputOn &&
+                     Word(e + 2).Readings.FindSubRecordCodeInList("<6><8><71><%6><%8><%71>", false) >= 0 &&
+                     IsWordInList(Word(e + 1).BaseTranslation(),
                                   PL_LIT("<można><nie można><będzie można><nie będzie można><można było>"
                                          "<nie można było><udało się><nie udało się>"),
                                   TCase::Exact, false))
-                g.Case = StartsNegated(Word(g.Last + 1).Text) || LemmaInList(g.Last + 2, PolishGenitiveObject())
+                g.Case = StartsNegated(Word(e + 1).Text) || LemmaInList(e + 2, PolishGenitiveObject())
                              ? 2
-                             : LemmaInList(g.Last + 2, PolishInstrumentalObject()) ? 5 : 4;
+                             : LemmaInList(e + 2, PolishInstrumentalObject()) ? 5 : 4;
             // What is missing is in the genitive ("falta el nombre":
             // brakuje nazwy).
             else if (polish && v >= 0 && v < a && LemmaMatches(GroupOf(v).Last, "faltar")) {
@@ -591,7 +666,10 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
                 // The Polish verb may govern another case than the accusative
                 // ("zarządzać zmiennymi", "używać innych źródeł"); the
                 // verbal noun keeps it.
-                if (polish && a > v && !WordInList(a, es::CliticList)) {
+                // An article is no clitic: "la opción" is a noun's group.
+                // What a thing is used as keeps the case of "jako".
+                if (polish && a > v && !(IsGroupSingle(a) && WordInList(a, es::CliticList)) &&
+                    !WordIs(GroupOf(a).First - 1, "como", true)) {
                     if (LemmaInList(v, PolishInstrumentalObject()))
                         g.Case = 5;
                     else if (LemmaInList(v, PolishGenitiveObject()))

@@ -168,7 +168,7 @@ bool PolishAdverbWithDegree(TCustomWypSlowo& w) {
 // Spanish nouns whose Polish counterparts take "na" for "en".
 const std::string& OnSurfaceNouns() {
     static const std::string list = Lit(
-        "<pantalla><escritorio><equipo><ordenador><computadora><disco><página><servidor><barra><panel><pestaña>"
+        "<pantalla><escritorio><equipo><ordenador><computadora><disco><página><servidor><barra><pestaña>"
         "<lista><teclado><tarjeta><dispositivo><partición><unidad><calle><playa><plaza><mapa><foto><fotografía>"
         "<papel><hoja><diapositiva><sitio web><pantalla completa><línea de comandos><línea de órdenes><terminal>"
         "<consola><internet><web><tablero><isla><balcón><terraza><mercado><universidad>"
@@ -353,6 +353,16 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         const auto restrict = [&](std::string_view text) { w.RestrictTranslations(text, false); };
         if (LemmaMatches(i, ES_LIT("único")) && GroupTypeIs(i, 17)) {
             restrict("unikalny *5");
+        } else if (LemmaMatches(i, "servir para") && InVerbalGroup(i) && GroupOf(i).Last == i && PosCodeIs(i + 1, 80) &&
+                   IsVerbalGroupFirst(i + 1) && GroupOf(i + 1).Last == i + 1 && Word(i + 1).TargetTense <= 0) {
+            // What a thing serves for is named by the verbal noun after
+            // "do" ("sirve para recortar imágenes": służy do przycinania
+            // obrazów).
+            TCustomWypSlowo& doing = Word(i + 1);
+            doing.TargetTense = 9;
+            doing.TargetCase = 2;
+            doing.SetFeature(es::FAspectImperfective);
+            doing.PrefixList.push_back("do ");
         } else if (LemmaMatches(i, "quedar") && InVerbalGroup(i) && i == GroupOf(i).Last && !HasFeature(i, es::FReflexive) &&
                    (GroupOf(i).PersonNumber == 1 || GroupOf(i).PersonNumber == 2 || GroupOf(i).PersonNumber == 4 ||
                     GroupOf(i).PersonNumber == 5) &&
@@ -375,8 +385,19 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordsMatch(i, {"recursos", "deseados"})) {
             restrict("zasoby *4");
             Word(i + 1).OutputOn = 0;
-        } else if (WordIs(i, "en") &&
-                   (WordInList(next, "<disco duro><caballo><mesa>") || LemmaInList(next, OnSurfaceNouns()))) {
+        } else if (WordIs(i, "en") && IsWordIndex(next) &&
+                   (WordInList(next, "<disco duro><caballo><mesa>") ||
+                    (LemmaInList(next, OnSurfaceNouns()) &&
+                     // A corner named by its side is inside the window or
+                     // the screen ("en la esquina superior": w górnym rogu);
+                     // a street corner is stood on (na rogu).
+                     !(LemmaMatches(next, "esquina") && GroupOf(next).Last > next &&
+                       PosCodeIn(next + 1, es::AdjectivalCodes()))) ||
+                    // A bar or a list named with its side or kind is one
+                    // headword ("barra superior", "lista desplegable").
+                    IsWordInList(std::string_view(Word(next).Lemma).substr(0, Word(next).Lemma.find(' ')),
+                                 ES_LIT("<barra><lista><pantalla><página><pestaña><escritorio>"), TCase::Ignore,
+                                 false))) {
             // Things whose surface holds what is "on" them: na ekranie, na
             // dysku, na liście, na stronie.
             restrict("na *75 $6");
@@ -832,11 +853,20 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
         } else if (WordIs(i, "como") &&
                    (LemmaInList(i - 1, "<consolidar><consolidarse>") || LemmaInList(next, "<objetivo>"))) {
             restrict("jako $1");
-        } else if (WordInList(i, "<a la izquierda><a la derecha>", true) && i > 0 &&
+        } else if (WordInList(i, "<a la izquierda><a la derecha>", true) &&
                    ((PosCodeIn(i - 1, es::NounCodes()) && InNominalGroup(i - 1) &&
                      (GroupOf(i - 1).IsSubjectLike() || InPrepositionalGroup(i - 1))) ||
                     (InVerbalGroup(i - 1) && LemmaInList(GroupOf(i - 1).Last, "<estar><aparecer><encontrarse><situarse>"
-                                                                            "<ubicarse><quedar><verse>")))) {
+                                                                            "<ubicarse><quedar><verse>")) ||
+                    // Opening its clause before such a verb it is where the
+                    // thing shows ("y a la derecha aparece el tiempo": po
+                    // prawej pojawia się czas).
+                    ((i == 0 || WordInList(i - 1, "<y><e><,><;><:>", true)) && [&] {
+                        const int verb = SkipListWords(i + 1, "<se><no>", TSearchDirection::Forward);
+                        return InVerbalGroup(verb) &&
+                               LemmaInList(GroupOf(verb).Last, "<estar><aparecer><encontrarse><situarse><ubicarse>"
+                                                               "<verse><mostrar><mostrarse><haber><hay><figurar>");
+                    }()))) {
             // Where a thing named or shown is, is a place, not a way to move:
             // "la foto a la izquierda es mía…", zdjęcie po lewej; "está a la
             // derecha", jest po prawej. A thing moved there goes "w lewo".
@@ -888,7 +918,8 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                                                       "<cámara><internet><red><sitio><web><tienda><repositorio>"
                                                       "<escritorio><navegador><aplicación><programa><terminal>"
                                                       "<consola><cuenta><nube><memoria><tarjeta><cuadro><diálogo>"
-                                                      "<barra><sección><pestaña><correo><origen><ubicación>"),
+                                                      "<barra><sección><pestaña><correo><origen><ubicación>"
+                                                      "<gestor><visor><editor><explorador>"),
                                            TCase::Ignore, false);
                    }()) {
             restrict("z $2");
@@ -1119,7 +1150,12 @@ void TWypowiedzenieEs::ApplyGovernment() {
             c = i;
             j = GroupOf(i).Last + 1;
         } else if (IsVerbalGroupLast(i)) {
-            v = i;
+            // A capitalised infinitive inside the sentence is the name of a
+            // button or a command ("el botón Añadir en la barra"): it
+            // governs nothing after it.
+            v = PosCodeIs(i, 80) && IsVerbalGroupFirst(i) && i > 0 && Word(i).CapitalInitial && !Word(i).SentenceStart
+                    ? -1
+                    : i;
         }
         if (ClassIs(j, PosPreposition)) {
             p = j;
@@ -1154,8 +1190,13 @@ void TWypowiedzenieEs::ApplyGovernment() {
                                         WordInList(c, "<me><te><nos><os>") &&
                                         InPlainNominalGroup(firstAfterGroup(v)) &&
                                         GroupOf(firstAfterGroup(v)).Type == 11;
-        if (v >= 0 && c >= 0 && (GroupOf(c).Type == 11 || joinedObject) && (c == firstAfterGroup(v) || c < v) &&
-            !personBesideObject) {
+        // A verb read together with its preposition ("empezando por")
+        // governs only what follows it, never an object said before it.
+        const bool endsInPreposition = v >= 0 && Word(v).Text.find(' ') != std::string::npos &&
+                                       IsWordInList(std::string_view(Word(v).Text).substr(Word(v).Text.rfind(' ') + 1),
+                                                    "<a><de><en><con><por><para>", TCase::Exact, false);
+        if (v >= 0 && c >= 0 && (GroupOf(c).Type == 11 || joinedObject) &&
+            (c == firstAfterGroup(v) || (c < v && !endsInPreposition)) && !personBesideObject) {
             std::string text;
             int caseNo = 0;
             if (governs(v, "", text, caseNo) || governs(v, "D", text, caseNo) ||
@@ -1195,7 +1236,13 @@ void TWypowiedzenieEs::ApplyGovernment() {
             if (c >= 0) found = governs(c, element, text, caseNo);
             if (!found && c >= 0 && c < g && GroupOf(c).WordSpan() > 1)
                 found = governs(GroupOf(c).Last, element, text, caseNo);
-            if (!found && v >= 0 && p >= 0 && !WordIs(p, "de1")) {
+            // A relative after its preposition ("el proyecto en el que
+            // trabaja") is governed by the verb of its own clause, which
+            // follows it.
+            const bool relative = IsWordIndex(g) && GroupOf(g).Last >= g &&
+                                  WordInList(GroupOf(g).Last, "<que><que1><que2><que3><que4><cual><cuales><quien><quienes>",
+                                             true);
+            if (!found && v >= 0 && p >= 0 && !WordIs(p, "de1") && !relative) {
                 found = governs(v, element, text, caseNo);
                 // "convertirse en" takes its one complement; later groups are
                 // not its.

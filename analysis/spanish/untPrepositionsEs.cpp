@@ -223,6 +223,17 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             // "la posibilidad de cambiar", możliwość zmiany. Wanting, time
             // and intention keep the infinitive (ochota, czas, zamiar), and
             // a capitalised infinitive is a label ("la casilla de Mostrar").
+            // Finishing doing something is finishing the doing ("terminar
+            // de crear el depósito": zakończyć tworzenie magazynu).
+            if (polish && InVerbalGroup(a - 1) && LemmaMatches(GroupOf(a - 1).Last, "terminar") &&
+                InVerbalGroup(a + 1) && Word(a + 1).TargetTense <= 0 && !Word(a + 1).CapitalInitial) {
+                TCustomWypSlowo& target = verbalNoun(a + 1);
+                target.TargetTense = 9;
+                target.TargetCase = 4;
+                target.SetFeature(es::FAspectImperfective);
+                w.SetText("de5");
+                return;
+            }
             if (polish && noun(a - 1) && InNominalGroup(a - 1) && InVerbalGroup(a + 1) &&
                 !LemmaInList(a - 1, ES_LIT("<ganas><hora><tiempo><intención><momento><necesidad>")) &&
                 Word(a + 1).TargetTense <= 0 && !Word(a + 1).CapitalInitial) {
@@ -535,7 +546,9 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                 while (IsWordIndex(k) && (InNominalGroup(k) || Word(k).PosCode == 250 || WordIs(k, "se", true)) &&
                        !WordInList(k, "<,><;><:>"))
                     --k;
-                forUse = InVerbalGroup(k) && LemmaInList(GroupOf(k).Last, "<usar><utilizar><emplear>");
+                // What a thing serves for is its use too ("sirve para recortar
+                // imágenes": służy do przycinania obrazów).
+                forUse = InVerbalGroup(k) && LemmaInList(GroupOf(k).Last, "<usar><utilizar><emplear><servir>");
             }
             // "para hacerlo" and a purpose that asks or tells ("para decidir
             // qué carpetas…") stay clauses.
@@ -578,11 +591,15 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
         // cuchillo", pokrój nożem. What a thing comes with keeps "z".
         static const std::string tools = Lit(
             "<contraseña><clave><llave><dedo><mano><lápiz><bolígrafo><cuchillo><tenedor><cuchara><tijeras><pincel>"
-            "<martillo><tarjeta><efectivo><frase de contraseña>",
+            "<martillo><tarjeta><efectivo><frase de contraseña><pulsación><doble pulsación><clic><doble clic><tecla>",
             LangSpanish);
         const int head = InNominalGroup(a + 1) ? GroupHeadIndex(a + 1) : -1;
         int before = a - 1;
         if (InPlainNominalGroup(before)) before = GroupOf(before).IsSubjectLike() ? -1 : GroupOf(before).First - 1;
+        // A place or a mode the act goes to stands between as well ("cambie
+        // al modo Vídeo con la tecla F9").
+        else if (InPrepositionalGroup(before) && InVerbalGroup(GroupOf(before).First - 2))
+            before = GroupOf(before).First - 2;
         before = SkipListWords(before, es::CliticList, TSearchDirection::Backward);
         // What matches, is compared or goes together with a key is beside
         // it: "no coincide con la clave", nie pasuje do klucza.
@@ -590,7 +607,20 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
                             LemmaInList(GroupOf(before).Last, "<coincidir><encajar><comparar><combinar><mezclar><casar>"
                                                               "<corresponder><asociar><vincular><relacionar><crear>"
                                                               "<sustituir><reemplazar><intercambiar><emparejar>");
-        if (free && head > a && LemmaInList(head, tools) && InVerbalGroup(before) && !beside) w.OutputOn = 0;
+        // A tool named with its kind is one headword ("la tecla de flecha").
+        const bool tool = head > a && (LemmaInList(head, tools) ||
+                                       (PosCodeIn(head, es::NounCodes()) &&
+                                        IsWordInList(std::string_view(Word(head).Lemma).substr(0, Word(head).Lemma.find(' ')),
+                                                     Lit("<tecla><teclas><combinación>", LangSpanish), TCase::Ignore,
+                                                     false)));
+        if (free && tool && InVerbalGroup(before) && !beside) w.OutputOn = 0;
+        // What a thing is replaced with is a bare instrumental: "reemplace
+        // la palabra con otra", zastąp słowo innym.
+        if (free && w.OutputOn && head > a && InVerbalGroup(before) &&
+            LemmaInList(GroupOf(before).Last, "<reemplazar><sustituir>")) {
+            w.RestrictTranslations("$5", false);
+            return;
+        }
         // A program or a device a task is done with is "za pomocą" ("ábrala
         // con el editor de imágenes": otwórz go za pomocą edytora obrazów);
         // what works or comes together with one keeps "z".
@@ -647,6 +677,10 @@ void TWypowiedzenieEs::ResolvePreposition(int a) {
             const int verb = InVerbalGroup(k) ? GroupOf(k).Last : k;
             if (LemmaInList(verb, sorting) || LemmaInList(a - 1, sorting))
                 w.RestrictTranslations(PL_LIT("według *75 $2"), false);
+            // So is what a thing is replaced by ("sustituya los espacios por
+            // guiones": zastąp spacje łącznikami).
+            else if (InVerbalGroup(verb) && LemmaInList(GroupOf(verb).Last, "<reemplazar><sustituir>"))
+                w.RestrictTranslations("$5", false);
         }
     }
 }
@@ -819,7 +853,7 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
     const TCodeSet determiners = es::CodeRanges({{31, 49}, {51, 69}});
     if (polish &&
         WordInList(a, ES_LIT("<muchos><muchas><más><menos><bastantes><demasiados><demasiadas><varios><varias><cuántos>"
-                             "<cuántas><cuantos><cuantas>"),
+                             "<cuántas><cuantos><cuantas><tantos><tantas><pocos><pocas>"),
                    true) &&
                PosCodeIn(a + 1, es::NounCodes()) && !WordInList(a - 1, "<el><la><los><las><lo>", true)) {
         // A quantity before a noun: the Polish quantifier governs the
@@ -830,11 +864,18 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
                                : WordIs(a, "menos", true)                          ? "mniej *53"
                                : WordIs(a, "bastantes", true)                      ? "dość *53"
                                : WordInList(a, "<varios><varias>", true)           ? "kilka *53"
+                               : WordInList(a, "<tantos><tantas>", true)           ? "tyle *53"
+                               : WordInList(a, "<pocos><pocas>", true)             ? "niewiele *53"
                                : !WordInList(a, ES_LIT("<demasiados><demasiadas>"), true) ? "ile *53"
                                                                                    : "zbyt *53 wiele";
         w.SelectReadingByPosSet(determiners | TCodeSet{250}, false);
         w.RestrictTranslations(Lit(quantity, LangPolish), false);
         w.SetFeature(es::FBuiltTwice);
+        // As many as: "tantos movimientos como quiera", tyle ruchów, ile
+        // chcesz.
+        if (WordInList(a, "<tantos><tantas>", true) && InNominalGroup(a + 1) &&
+            WordIs(GroupOf(a + 1).Last + 1, "como", true))
+            Word(GroupOf(a + 1).Last + 1).FixedText = Lit(", ile", LangPolish);
     } else if (WordInList(a, "<algunos><algunas><unos><unas><un poco>", true) ||
         (WordIs(a, "poco", true) && PosCodeIn(a, es::NounCodes() | TCodeSet{250})) ||
         (LemmaMatches(a, "mucho") && PosCodeIn(a, es::CodeRanges({{51, 69}, {201, 210}})))) {

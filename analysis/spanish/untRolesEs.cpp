@@ -1482,6 +1482,23 @@ void TWypowiedzenieEs::AssignSubjectObject(int a) {
             return;
         }
     }
+    // So is what an infinitive after a preposition acts on ("Sin abrir el
+    // archivo no puede…": bez otwarcia pliku; "la velocidad para copiar una
+    // carpeta depende…": do kopiowania katalogu), however the verb after it
+    // lacks a subject.
+    {
+        const int inf = first - 1;
+        if (IsVerbalGroupFirst(inf) && GroupOf(inf).Last == inf && PosCodeIs(inf, 80) &&
+            (ClassIs(inf - 1, PosPreposition) || WordIs(inf - 1, "al", true)) &&
+            !LemmaInList(inf, "<ser><estar><parecer>") &&
+            // A question after it is a clause of its own ("para saber
+            // cuántos movimientos quedan").
+            !WordInList(first, ES_LIT("<qué><cuál><cuáles><cuánto><cuánta><cuántos><cuántas><quién><quiénes>"), true) &&
+            Word(inf).Readings.FindSubRecordCodeInList(ObjectVerbCodes, false) >= 0) {
+            setType(a, 11);
+            return;
+        }
+    }
 
     // 1. Right: clitics stepped over (an object clitic remembered), the verb
     // and the group after it.

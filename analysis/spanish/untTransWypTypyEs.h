@@ -363,6 +363,8 @@ class TWypowiedzenieEs : public TCustomWypowiedzenie {
     void SetGroupCases();
     void SetNominalCase(int a);
     void AgreeWithFirstNoun(int j);
+    void CaseOfListAfterGenitive(int a);
+    int EndOfGenitiveChain(int last);
     void AgreeAllWithItsNoun(int j);
     void SetVerbalNegation(int a);
     void AdjectiveOfElidedNoun(int a);

@@ -9670,7 +9670,7 @@ TEST(FreedictBuild, EsSense6EverydaySensesByTheirNeighbours) {
 TEST(FreedictBuild, EsSense6HelpTextSensesByCompany) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Divida el texto en un número fijo de partes.", "stałej liczbie części"},
+        {{"Divida el texto en un número fijo de partes.", "na stałą liczbę części"},
          {"Cuente el número exacto de fichas.", "liczbę"},
          {"Esta opción especifica el ancho de la columna.", "określa szerokość"},
          {"Especifique la ruta del archivo.", "Podaj ścieżkę"},
@@ -12030,4 +12030,127 @@ TEST(FreedictBuild, PlGram6PresentPassiveWithItsAgent) {
         {{"Aplikacja jest rozwijana przez grupę programistów.", "es desarrollada por"},
          {"Program jest tłumaczony przez społeczność ochotników.", "es traducida por la comunidad"},
          {"Dane są przesyłane przez sieć.", "se envían"}});
+// What an infinitive after a preposition acts on is its object in the
+// genitive of the verbal noun, even when the verb after it has no subject.
+TEST(FreedictBuild, EsCase1ObjectOfAnInfinitiveAfterAPreposition) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Sin guardar el documento no podrá recuperarlo.", "Bez zapisania dokumentu"},
+                                      {"El tiempo necesario para descargar una película depende de la conexión.",
+                                       "do pobierania filmu"},
+                                      {"La creación de copias de seguridad tarda unos minutos.",
+                                       "Tworzenie kopii zapasowych"},
+                                      // a question after the infinitive keeps its own subject
+                                      {"Para saber qué fotos ha borrado tu hermano, abre la papelera.",
+                                       "jakie zdjęcia usunął twój brat"}});
+}
+
+// The Polish preposition chosen by the word that governs the group: things
+// put into a place go "do", split or converted "na", replaced with a bare
+// instrumental; access is "do", different "od", a look "na"; a label verb
+// and a relative after its preposition govern nothing.
+TEST(FreedictBuild, EsCase1PrepositionByTheGoverningWord) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Copie las fotos en la carpeta Imágenes.", "Skopiuj zdjęcia do katalogu"},
+                                      {"Pegue el texto en el documento nuevo.", "do nowego dokumentu"},
+                                      {"Divida la tabla en tres partes.", "na trzy części"},
+                                      {"Convierta la imagen a PNG antes de enviarla.", "obraz na PNG"},
+                                      {"Cambie el idioma a español.", "język na hiszpański"},
+                                      {"Reemplace la palabra antigua con la nueva.", "słowo nowym"},
+                                      {"Sustituya los espacios por guiones.", "myślnikami"},
+                                      {"Solo los administradores tienen acceso a él.", "mają dostęp do niego"},
+                                      {"Mire las primeras letras del nombre.", "na pierwsze litery"},
+                                      {"El nombre puede ser diferente del título.", "inna od tytułu"},
+                                      {"Las subclaves se asocian a la clave principal.", "z głównym kluczem"},
+                                      {"Elija el color asociado a cada categoría.", "powiązany z każdą kategorią"},
+                                      {"Las canciones se añaden a la lista en la que está.", "w której jest"},
+                                      {"Use el botón Añadir en el panel lateral para incluir canciones.",
+                                       "Dodaj w panelu bocznym"}});
+}
+
+// Places of the screen: "w" or "na" by the noun, also when the noun and its
+// adjective are one headword; a corner named by its side is "w"; on the
+// right before a verb of showing is a place, after a verb of moving a way.
+TEST(FreedictBuild, EsCase1PlacesOfTheScreen) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede ver el estado de la batería en la barra superior.", "na górnym pasku"},
+                                      {"La lista de contactos se muestra en el panel izquierdo.", "w lewym panelu"},
+                                      {"Tengo el reloj en la esquina inferior izquierda.", "w lewym dolnym rogu"},
+                                      {"Arriba hay un menú; a la derecha está la lista de canciones.",
+                                       "po prawej jest lista"},
+                                      {"Mueva la ventana a la derecha.", "w prawo"}});
+}
+
+// A list that goes on after "X de Y" joins X when its members have their
+// article and Y has none, or when they are capitalised names like X; bare
+// members join Y in the genitive; three and more after a preposition are
+// all in its case.
+TEST(FreedictBuild, EsCase1ListMembersTakeTheCaseOfWhatTheyJoin) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain(
+        {{"Aquí se guardan las opciones para el tamaño de letra, el color y la alineación.",
+          "dla rozmiaru czcionki, koloru i wyrównania"},
+         {"Abra la Lista de tareas o Notas de reunión desde el menú.", "Listę zadań lub Uwagi spotkania"},
+         {"La tabla muestra valores de temperatura, presión y humedad.", "temperatury, ciśnienia i wilgotności"},
+         {"Compré una botella de vino y un pastel.", "butelkę wina i ciasto"},
+         // a comma that ends a clause lists nothing
+         {"Si el archivo tiene un formato de texto, el programa lo abre.", "program go otwiera"}});
+}
+
+// Doing named by its verbal noun with the case its verb governs: managing
+// takes the instrumental, finishing and serving for take the doing; a key
+// or a click an act is done with is a bare instrumental, also past a place
+// the act goes to; a program things are opened from is "z".
+TEST(FreedictBuild, EsCase1CasesOfDoingAndItsMeans) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain(
+        {{"El programa permite la gestión de usuarios y grupos.", "zarządzanie użytkownikami i grupami"},
+         {"Pulse Siguiente para terminar de instalar el programa.", "zakończyć instalowanie programu"},
+         {"Esta herramienta sirve para recortar imágenes.", "służy do przycinania obrazów"},
+         {"Seleccione la foto con un clic y bórrela.", "zdjęcie jednym kliknięciem"},
+         {"Cambie al modo de pantalla completa con la tecla F11.", "pełnoekranowy klawiszem F11"},
+         {"Pase al campo siguiente con la tecla de tabulación.", "następne klawiszem tabulacji"},
+         {"Puede abrir la carpeta desde el gestor de descargas.", "z menedżera pobierania"}});
+}
+
+// A value something is set to and the disc something is burnt on are "na"
+// with the accusative.
+TEST(FreedictBuild, EsCase1SetToAndBurntOn) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Establezca el volumen a cero.", "głośność na zero"},
+                                      {"Grabe las canciones en un CD nuevo.", "na nową płytę CD"}});
+}
+
+// What is used is in the genitive, also when a label follows its noun;
+// what it is used as keeps the case of "jako".
+TEST(FreedictBuild, EsCase1WhatIsUsedAndWhatAs) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Use la opción Guardar.", "Użyj opcji Zapisz"},
+                                      {"Use la imagen como fondo del escritorio.", "jako tło pulpitu"}});
+}
+
+// The subject of "se puede" with an infinitive is that infinitive's object
+// after "można" also when groups of "de" follow it before the phrase.
+TEST(FreedictBuild, EsCase1ObjectOfMoznaPastItsGenitives) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Las fotos de mi viaje no se pueden borrar.", "Zdjęć mojej podróży nie można"},
+                                      {"La fecha de la reunión se puede cambiar.", "Datę spotkania można"}});
+}
+
+// What one begins with is "od" and the genitive, and a verb read with its
+// preposition governs only what follows it; a bare noun sharing the first
+// one's determiner after a preposition shares its case.
+TEST(FreedictBuild, EsCase1BeginningWithAndSharedDeterminers) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Cada contraseña tiene que comenzar con una letra.", "od litery"},
+                                      {"Lea los capítulos empezando por el último.",
+                                       "Przeczytaj rozdziały zaczynając od ostatniego"},
+                                      {"Guarde el texto para su revisión y corrección.", "przeglądu i poprawki"}});
+}
+
+// As many as and few count their noun in the genitive: "tyle …, ile",
+// "niewiele".
+TEST(FreedictBuild, EsCase1AsManyAsAndFew) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"Puede deshacer tantos cambios como necesite.", "tyle zmian, ile"},
+                                      {"Tengo pocos amigos aquí.", "niewielu przyjaciół"}});
 }
