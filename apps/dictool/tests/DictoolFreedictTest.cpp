@@ -12030,6 +12030,8 @@ TEST(FreedictBuild, PlGram6PresentPassiveWithItsAgent) {
         {{"Aplikacja jest rozwijana przez grupę programistów.", "es desarrollada por"},
          {"Program jest tłumaczony przez społeczność ochotników.", "es traducida por la comunidad"},
          {"Dane są przesyłane przez sieć.", "se envían"}});
+}
+
 // What an infinitive after a preposition acts on is its object in the
 // genitive of the verbal noun, even when the verb after it has no subject.
 TEST(FreedictBuild, EsCase1ObjectOfAnInfinitiveAfterAPreposition) {
