@@ -209,8 +209,8 @@ bool IsBarePluralOfAKind(TWypowiedzeniePl& u, int i) {
     if (HasTodo(u, g)) return false;
     const int next = g.Last + 1;
     if (u.InNominalGroup(next) && u.GroupOf(next).CaseLetter == '2') return false;
-    // Labels after them name the very ones: "w katalogach Obrazy i Wideo",
-    // "en las carpetas Imágenes y Vídeos".
+    // Labels after them name the very ones: "w folderach Muzyka i Filmy",
+    // "en las carpetas Música y Películas".
     if (u.WordPl(next).CapitalInitial && !u.WordPl(next).SentenceStart &&
         u.Words().GetPrzedPo(g.Last).After + u.Words().GetPrzedPo(next).Before == " ")
         return false;
@@ -295,7 +295,7 @@ bool IsExampleOfAKind(TWypowiedzeniePl& u, const TCustomWypGrupa& g) {
         const std::string text = PlLowerCase(u.WordPl(before).Text);
         if (text.starts_with(suchAs) && text.ends_with(" jak") && text.find(' ') > suchAs.size()) return true;
         if (u.WordInList(before, jak, true)) return u.IsWordIndex(before - 1) && u.LemmaMatches(before - 1, taki);
-        // "takich jak sprzęt czy programy": the second example.
+        // "takich jak drukarki czy skanery": the second example.
         if (!u.WordInList(before, joiners, true) || !u.InNominalGroup(before - 1) || !u.IsNominalGroupLast(before - 1))
             return false;
         before = u.GroupOf(before - 1).First - 1;
@@ -842,7 +842,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
             return 0;
         if (negated && g.Number != 2 && !u.LemmaMatches(predicate, miecOnly)) return 1;
         // A word that points at the very things makes them known even when
-        // added or made: "Dodaj poniższe wiersze", "Añade las líneas
+        // added or made: "Utwórz poniższe foldery", "Crea las carpetas
         // siguientes"; "Znajdź następną cyfrę", "el siguiente dígito". A
         // count of copies or a further one stays one of its kind ("Utwórz
         // drugą kopię", "una segunda copia").
@@ -858,7 +858,7 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         if (!negated && u.LemmaInList(predicate, needing) && IsActionOrQualityNoun(u, i) &&
             TWypowiedzeniePl::NumberSaid(g) != 2) {
             if (HasComplementAfter(u, g.Last)) return 1;
-            // A name after it says which one: "wymaga polecenia virsh".
+            // A name after it says which one: "wymaga ustawienia PATH".
             const int next = g.Last + 1;
             const bool named = u.IsWordIndex(next) && !u.ClassIs(next, PosPreposition) &&
                                !u.ClassIs(next, PosConjunction) &&
@@ -874,8 +874,8 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
         // What is typed in or given with a genitive after it is the one
         // thing asked for: "Wpisz nazwę pliku", "Escribe el nombre del
         // archivo"; "Wpisz numery stron", "Escribe los números de páginas".
-        // A plural genitive after one thing names its kind ("Podaj plik
-        // metadanych", "un archivo de metadatos").
+        // A plural genitive after one thing names its kind ("Podaj listę
+        // adresów", "una lista de direcciones").
         static const std::string entering =
             Lit("<wpisać><wpisywać><wprowadzić><wprowadzać><podać><podawać>", LangPolish);
         const int verb = infinitiveMakes ? infinitive : predicate;
@@ -919,9 +919,9 @@ int ArticleOfHead(TWypowiedzeniePl& u, int i) {
     static const std::string byc = Lit("być", LangPolish);
     const int opener = FirstOfClause(u, predicate);
     // "być" that carries a passive participle says what is done to the
-    // thing, not that there is one: "W przeciwnym wypadku używany jest
-    // domyślny kolor", "se usa el color predeterminado"; a thing made so
-    // is new ("Tworzona jest para kluczy", "Se crea un par de claves").
+    // thing, not that there is one: "Przy zapisie sprawdzany jest format
+    // pliku", "se comprueba el formato del archivo"; a thing made so
+    // is new ("Generowany jest raport", "Se genera un informe").
     int participle = -1;
     if (u.LemmaMatches(predicate, byc) && pl::CopulaMark(u.WordPl(predicate)) == 1)
         for (int k = predicate + 1; k < g.First && participle < 0; ++k)

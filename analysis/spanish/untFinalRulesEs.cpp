@@ -137,7 +137,7 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
                 continue;
             }
             // "a menos que" of a state or of what is going on holds now
-            // ("a menos que tenga una etiqueta": chyba że ma etykietę; "a
+            // ("a menos que tenga batería": chyba że ma baterię; "a
             // menos que esté convirtiendo": chyba że konwertujesz).
             if (WordInList(c, ES_LIT("<a menos que><a no ser que><salvo que>"), true) &&
                 (LemmaInList(g.First, ES_LIT("<ser><estar><tener><haber><poder><saber><querer><existir>")) ||
@@ -1000,8 +1000,8 @@ void TWypowiedzenieEs::ApplyFinalRules() {
         }
     // Polish sets no comma before "i" ("Escriba el nombre, y pulse
     // Intro": Wpisz nazwę i naciśnij Enter), unless it closes a clause
-    // that opened since the last comma ("Elija el archivo que quiera, y
-    // pulse": Wybierz plik, który chcesz, i kliknij).
+    // that opened since the last comma ("Marque las casillas que necesite, y
+    // pulse": Zaznacz pola, których potrzebujesz, i kliknij).
     if (TargetLang == LangPolish)
         for (int i = 2; i < words_.WordCount(); ++i) {
             if (!WordInList(i, "<y><e>", true) || !WordIs(i - 1, ",") || !Word(i - 1).OutputOn || !Word(i).OutputOn ||
@@ -1033,8 +1033,8 @@ void TWypowiedzenieEs::ApplyFinalRules() {
                 Word(i).AddBeforeText(PL_LIT("to,"));
     // An indirect question after a preposition is pointed at by "to" in
     // the case the preposition takes: "depende de cómo se guarde", zależy
-    // od tego, jak; "dependiendo de cuánto tiempo", w zależności od tego,
-    // ile czasu.
+    // od tego, jak; "dependiendo de cuántos usuarios", w zależności od
+    // tego, ilu użytkowników.
     if (TargetLang == LangPolish)
         for (int i = 1; i < words_.WordCount(); ++i) {
             if (!WordInList(i, ES_LIT("<cómo><cuánto><cuánta><cuántos><cuántas><dónde><cuándo><quién><quiénes>"

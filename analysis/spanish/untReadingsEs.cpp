@@ -484,12 +484,12 @@ void TWypowiedzenieEs::ResolveNounVerb(int i) {
              (IsWordIndex(i - 1) && Word(i - 1).Text.ends_with(" que")));
         // A label or a noun with its describing word and then a bare noun or
         // a question word, in a sentence with no other verb: the form is its
-        // verb ("Apertura rápida muestra archivos", "Disponible muestra
-        // cuánta memoria queda": wyświetla).
+        // verb ("Búsqueda avanzada muestra coincidencias", "Espacio libre muestra
+        // cuántos megas quedan": wyświetla).
         // The verbs after the question word are its own clause's.
         const bool questionNext =
             WordInList(i + 1, ES_LIT("<cuánto><cuánta><cuántos><cuántas><qué><cómo><dónde><cuál><cuáles>"), true);
-        // Words parted by signs ("principal * tasa * tiempo") are no clause.
+        // Words parted by signs ("ancho * alto * fondo") are no clause.
         const auto plainGap = [&](int k) {
             const std::string gap = words_.GetPrzedPo(k).After + words_.GetPrzedPo(k + 1).Before;
             return gap.find_first_not_of(' ') == std::string::npos;
@@ -706,7 +706,7 @@ void TWypowiedzenieEs::ResolveNounAdjective(int i) {
     else if (WordInList(i, ES_LIT("<médico><médica><médicos><médicas>"), true) && !nounAt(i - 1))
         decision = Noun;
     // After its article and before a capitalised label of the screen the
-    // word is the thing the label names ("en la lista Dispositivos": na
+    // word is the thing the label names ("en la lista Favoritos": na
     // liście, not "gotowej"); the adjectives that go before a name keep
     // describing it ("la antigua Roma").
     else if (PosCodeIn(i - 1, es::CodeRanges({{216, 216}})) && IsWordIndex(i + 1) && Word(i + 1).CapitalInitial &&

@@ -662,7 +662,7 @@ void TWypowiedzenieEs::AddressImpliedUsted(bool commands) {
             GroupOf(v).PersonCodes = TCodeSet();
         }
     // What one may notice, see, want or need, said with no one named, is
-    // the reader's ("Es posible que note que…": możliwe, że zauważysz;
+    // the reader's ("Es posible que oiga un pitido": możliwe, że usłyszysz;
     // "puede que vea un mensaje": być może zobaczysz); a thing's state
     // stays the thing's.
     if (!person && (previous == nullptr || !previous->namesPerson_ || previous->readerAddressed_) &&

@@ -11555,12 +11555,12 @@ TEST(FreedictBuild, EsPerson2ReaderInConditionsAndWishes) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
         {{"Si la nota ha caducado, pero quiere seguir usándola, puede cambiar la fecha.", "ale chcesz"},
-         {"Si no lo ha guardado, necesitará confirmar que quiere que sea así.", "że chcesz"},
+         {"Al cerrar la sesión, debe indicar que quiere que se guarden las notas.", "że chcesz"},
          {"Si tiene un proyecto grande con muchos archivos puede dividirlo.", "Jeśli masz duży projekt z wieloma plikami, możesz"},
-         {"Si conecta un escáner de red deberá reiniciar el programa.", "Jeśli połączysz skaner sieciowy, należy"},
+         {"Si instala una impresora nueva deberá apagar el equipo.", "Jeśli zainstalujesz nową drukarkę, należy"},
          {"Cuando tiene varias cuentas, una de ellas es la principal.", "Kiedy masz kilka kont"},
          {"El programa usará la cuenta principal, a menos que elija otra.", "chyba że wybierzesz"},
-         {"El comando no funciona, a menos que tenga una etiqueta.", "chyba że ma etykietę"},
+         {"La lámpara no se enciende, a menos que tenga pilas.", "chyba że ma baterie"},
          {"Juan dice que quiere comer.", "chce"}});
 }
 
@@ -11589,7 +11589,7 @@ TEST(FreedictBuild, EsPerson2ClumsyJoinsOfHelpText) {
          {"Puede leer consejos sobre cómo ordenar las fotos.", "o tym, jak"},
          {"Es importante que guarde los cambios.", "Ważne, abyś zapisał zmiany"},
          {"Es importante que el archivo tenga un nombre.", "Ważne, aby plik miał nazwę"},
-         {"Es esencial que todas las claves tengan un nombre.", "Istotne jest, aby wszystkie klucze miały"},
+         {"Es esencial que cada usuario tenga su propia contraseña.", "Istotne jest, aby każdy użytkownik miał"},
          {"El tamaño depende de cómo se guarde el archivo.", "zależy od tego, jak"},
          {"Dependiendo de cuánto tiempo tenga, puede elegir otra opción.", "W zależności od tego, ile czasu ma"},
          {"Puede hacer lo que quiera con las notas.", "zrobić to, co chcesz"},
@@ -11599,30 +11599,30 @@ TEST(FreedictBuild, EsPerson2ClumsyJoinsOfHelpText) {
 
 // What the reader did to one thing that cannot act, through a relative, is
 // the reader's (Katalog, który wybrałeś); a thing that changes may do so by
-// itself. What one may notice, see or need with no one named is the
-// reader's (możliwe, że zauważysz; potrzebujesz), a person named keeps it.
+// itself. What one may find, see or need with no one named is the
+// reader's (możliwe, że znajdziesz; potrzebujesz), a person named keeps it.
 TEST(FreedictBuild, EsPerson2ReaderInRelativesAndPossibilities) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
         {{"La carpeta que ha seleccionado está vacía.", "który wybrałeś"},
          {"La foto que ha borrado está en la papelera.", "które usunąłeś"},
          {"El archivo que ha cambiado es grande.", "który zmienił"},
-         {"Es posible que note que el programa va más lento.", "Możliwe, że zauważysz"},
+         {"Es posible que encuentre errores en la traducción.", "Możliwe, że znajdziesz"},
          {"Puede que vea un mensaje de error.", "Być może zobaczysz"},
-         {"Es posible que necesite privilegios de administrador.", "potrzebujesz"},
+         {"Es posible que necesite una conexión a internet.", "potrzebujesz"},
          {"Juan está enfermo. Es posible que necesite ayuda.", "potrzebuje pomocy"}});
 }
 
 // Polish sets no comma before "i" that joins two commands or two clauses
-// (wybierz Preferencje i przejdź; został skopiowany i teraz można), but
-// keeps the one that closes a clause opened since the last comma (plik,
-// który chcesz, i kliknij).
+// (wybierz Ustawienia i otwórz; zostało przycięte i teraz można), but
+// keeps the one that closes a clause opened since the last comma (pola,
+// których potrzebujesz, i kliknij).
 TEST(FreedictBuild, EsPerson2NoCommaBeforeI) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
     ExpectSpanishTranslationsContainWithoutBraces(
-        {{"Abra el menú, seleccione Preferencias, y vaya a la pestaña Fuentes.", "wybierz Preferencje i przejdź"},
-         {"La imagen se ha copiado, y ahora puede pegarla en un documento.", "skopiowany i teraz"},
-         {"Elija el archivo que quiera, y pulse Abrir.", "który chcesz, i kliknij"}});
+        {{"Pulse el botón Inicio, elija Ajustes, y abra la sección Red.", "wybierz Ustawienia i otwórz"},
+         {"La foto se ha recortado, y ahora puede enviarla por correo.", "przycięte i teraz"},
+         {"Marque las casillas que necesite, y pulse Aceptar.", "których potrzebujesz, i kliknij"}});
 }
 
 // A process named after a verb of beginning or ending in a clause of time
