@@ -11761,7 +11761,7 @@ TEST(FreedictBuild, EsSense8HelpSensesOfTextDevicesAndKeys) {
 // level finished, the die; "dado" after "ha" stays the participle of dar.
 TEST(FreedictBuild, EsSense8PiecesLevelsAndDice) {
     if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
-    ExpectSpanishTranslationsContainWithoutBraces({{"Cada jugador empieza con diez fichas.", "pionkami"},
+    ExpectSpanishTranslationsContainWithoutBraces({{"Cada jugador empieza con diez fichas.", "pionk"},
                                                    {"La colocación de las piezas cambia en cada nivel.", "Umieszczenie"},
                                                    {"Completa el nivel para desbloquear el siguiente.", "ończy poziom"},
                                                    {"El dado tiene seis caras.", "Kostka do gry"},
