@@ -436,7 +436,7 @@ void TWypowiedzenieEs::SetGroupCases() {
 }
 
 // A list that goes on after "X de Y" ("el tipo de cifrado, la fuerza y la
-// fecha", "unidades de longitud, área y volumen") joins either X or Y. A
+// fecha", "medidas de peso, altura y anchura") joins either X or Y. A
 // member with its article after a bare Y is one more X, in X's case (dla
 // typu szyfrowania, siły i daty); bare members after a bare Y are more of
 // Y, in the genitive (jednostki długości, powierzchni i objętości); so is a
@@ -461,7 +461,7 @@ void TWypowiedzenieEs::CaseOfListAfterGenitive(int a) {
     // Three and more after a preposition of their own ("para el tamaño,
     // el color y la alineación") are all its: dla rozmiaru, koloru i
     // wyrównania; so is a bare noun that shares the first one's
-    // determiner ("para su lectura y escritura": do odczytu i zapisu).
+    // determiner ("para su revisión y corrección": do przeglądu i poprawki).
     if (ClassIs(f - 1, PosPreposition) && !WordIs(f - 1, "de1") &&
         (WordIs(GroupOf(f).Last + 1, ",", true) || (determined(f) && !determined(a) && a == GroupHeadIndex(a))) &&
         GroupOf(f).Case > 0 && !GroupOf(a).IsSubjectLike()) {
@@ -631,9 +631,9 @@ void TWypowiedzenieEs::SetNominalCase(int a) {
             // the infinitive after "można": "La carpeta se puede borrar",
             // Katalog można usunąć; "Los archivos no se pueden editar",
             // Plików nie można edytować.
-            // The groups of "de" after it come first ("Las copias de
-            // archivos cifrados no se pueden guardar": Kopii zaszyfrowanych
-            // plików nie można zapisać).
+            // The groups of "de" after it come first ("Los nombres de
+            // usuarios bloqueados no se pueden cambiar": Nazw zablokowanych
+            // użytkowników nie można zmienić).
             else if (const int e = EndOfGenitiveChain(g.Last);
                      polish && e + 2 < words_.WordCount() && PosCodeIs(e + 1, 250) && PosCodeIs(e + 2, 80) &&
                      Word(e + 2).OutputOn &&

@@ -859,8 +859,8 @@ void TWypowiedzenieEs::ApplyPolishLexicalRules() {
                     (InVerbalGroup(i - 1) && LemmaInList(GroupOf(i - 1).Last, "<estar><aparecer><encontrarse><situarse>"
                                                                             "<ubicarse><quedar><verse>")) ||
                     // Opening its clause before such a verb it is where the
-                    // thing shows ("y a la derecha aparece el tiempo": po
-                    // prawej pojawia się czas).
+                    // thing shows ("y a la derecha está el reloj": po
+                    // prawej jest zegar).
                     ((i == 0 || WordInList(i - 1, "<y><e><,><;><:>", true)) && [&] {
                         const int verb = SkipListWords(i + 1, "<se><no>", TSearchDirection::Forward);
                         return InVerbalGroup(verb) &&

@@ -871,7 +871,7 @@ void TWypowiedzenieEs::ResolveQuantifier(int a) {
         w.SelectReadingByPosSet(determiners | TCodeSet{250}, false);
         w.RestrictTranslations(Lit(quantity, LangPolish), false);
         w.SetFeature(es::FBuiltTwice);
-        // As many as: "tantos movimientos como quiera", tyle ruchów, ile
+        // As many as: "tantas fotos como quiera", tyle zdjęć, ile
         // chcesz.
         if (WordInList(a, "<tantos><tantas>", true) && InNominalGroup(a + 1) &&
             WordIs(GroupOf(a + 1).Last + 1, "como", true))
