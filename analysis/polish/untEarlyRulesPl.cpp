@@ -58,66 +58,6 @@ void TWypowiedzeniePl::RetryCapitalisedUnknowns() {
     KeepCapitalAbbreviations();
     KeepFolderLabels();
     KeepForeignQuotes();
-    KeepNameBeforeSingularVerb();
-}
-
-// "Zenity wyświetla okna": a capitalised word opening the sentence that
-// Polish reads only as a plural noun ("zenity", zenits) before a verb of
-// the third person singular, with no singular nominative after it to be
-// that verb's subject, is the name of the verb's subject when the names
-// dictionary has it, kept as written.
-void TWypowiedzeniePl::KeepNameBeforeSingularVerb() {
-    static const TCodeSet singularVerbs = pl::Codes({4, 16, 17, 18, 28});
-    const auto onlyIn = [&](int k, const TCodeSet& codes) {
-        const TZnaczenia& readings = WordPl(k).Readings;
-        if (readings.Count() == 0) return false;
-        for (int r = 0; r < readings.Count(); ++r)
-            if (!CodeInSet(codes, readings.Get(r).PosCode)) return false;
-        return true;
-    };
-    for (int i = 0; i + 1 < words_.WordCount(); ++i) {
-        TWypSlowoPl& w = WordPl(i);
-        const std::string written = w.WrittenText.empty() ? w.Text : w.WrittenText;
-        if (!w.SentenceStart || !w.Translatable || w.Readings.Count() == 0 || written.size() < 2 ||
-            !IsLangUpper(static_cast<std::uint8_t>(written[0]), SourceLang) ||
-            IsLangUpper(static_cast<std::uint8_t>(written[1]), SourceLang) ||
-            !TrimBlanks(words_.GetPrzedPo(i).After).empty())
-            continue;
-        bool pluralNoun = true;
-        for (int r = 0; r < w.Readings.Count() && pluralNoun; ++r) {
-            const TZnaczenie& reading = w.Readings.Get(r);
-            pluralNoun = pl::CodeIn(reading.PosCode, 181, 250) && !reading.CaseLetters.empty() &&
-                         !LettersMeet(reading.CaseLetters, "1234567");
-        }
-        // "Okna zamyka się automatycznie": the impersonal "się" takes the
-        // plural as its object.
-        if (!pluralNoun || !onlyIn(i + 1, singularVerbs) || WordIs(i + 2, Lit("się", LangPolish))) continue;
-        // "Pliki zawiera Jan": a singular nominative after the verb is its
-        // subject; one that may as well be the accusative is taken for the
-        // object, the usual order.
-        bool subjectAfter = false;
-        for (int k = i + 2; IsWordIndex(k) && !subjectAfter && !WordInList(k, "<,><.><;><:><?><!>"); ++k) {
-            const TZnaczenia& readings = WordPl(k).Readings;
-            for (int r = 0; r < readings.Count() && !subjectAfter; ++r)
-                subjectAfter = IsNominalCode(readings.Get(r).PosCode) &&
-                               LettersMeet(readings.Get(r).CaseLetters, "1") &&
-                               !LettersMeet(readings.Get(r).CaseLetters, "4");
-        }
-        if (subjectAfter) continue;
-        // Only a word the names dictionary knows: a label such as "Remisy"
-        // is still read as the word it is.
-        bool named = false;
-        if (Dictionaries != nullptr) {
-            TTransSlownik& names = Dictionaries->NamesView;
-            TTransSlownik::TReadGuard guard(names);
-            int index = -1;
-            named = names.Count() > 0 && (names.FindWord(written, index) || names.FindWord(PlLowerCase(written), index));
-        }
-        if (!named) continue;
-        w.Readings.Clear();
-        for (int f : {pl::FUnknownWord, pl::FKeptUntranslated, pl::FNoReadings}) w.SetFeature(f);
-        w.SetRawText(written);
-    }
 }
 
 // Quoted words of another language ("komunikat „file not found”") are kept

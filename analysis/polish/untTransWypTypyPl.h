@@ -365,7 +365,6 @@ class TWypowiedzeniePl : public TCustomWypowiedzenie {
     void RetryCapitalisedUnknowns();
     void KeepForeignQuotes();
     void KeepCapitalAbbreviations();
-    void KeepNameBeforeSingularVerb();
     void KeepFolderLabels();
     void PreselectNalezyJe();
     // ChooseReading for every translatable word, in word order.
