@@ -19,11 +19,19 @@ namespace {
 
 // "żeby", "aby" or "gdyby" with the ending of its clause's person (żebyś,
 // gdybyśmy), and that clause's verb in the past form they take.
-void JoinWithByAndPast(TCustomWypSlowo& conjunction, const char* stem, TCustomWypSlowo& verb, int person) {
+std::string WithByEnding(const std::string& stem, int person) {
     static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
-    conjunction.RestrictTranslations(Lit((std::string(stem) + endings[person]).c_str(), LangPolish), false);
+    return Lit((stem + endings[person]).c_str(), LangPolish);
+}
+
+void PastAfterBy(TCustomWypSlowo& verb, int person) {
     verb.TargetTense = 2;
     verb.TargetPerson = person <= 3 ? 3 : 6;
+}
+
+void JoinWithByAndPast(TCustomWypSlowo& conjunction, const char* stem, TCustomWypSlowo& verb, int person) {
+    conjunction.RestrictTranslations(WithByEnding(stem, person), false);
+    PastAfterBy(verb, person);
 }
 
 } // namespace
@@ -93,10 +101,8 @@ void TWypowiedzenieEs::MarkSubjunctiveClauses() {
             for (int j = c + 1; j <= to && !subject; ++j) subject = InNominalGroup(j) && GroupOf(j).IsSubjectLike();
             int person = g.PersonNumber >= 1 && g.PersonNumber <= 6 ? g.PersonNumber : 3;
             if (person == 3 && !subject && !namesPerson_) person = 2;
-            static const char* const endings[] = {"", "m", "ś", "", "śmy", "ście", ""};
-            Word(c).FixedText = phrase.substr(0, phrase.size() - 4) + Lit((std::string(", aby") + endings[person]).c_str(), LangPolish);
-            verb.TargetTense = 2;
-            verb.TargetPerson = person <= 3 ? 3 : 6;
+            Word(c).FixedText = phrase.substr(0, phrase.size() - 4) + WithByEnding(", aby", person);
+            PastAfterBy(verb, person);
             g.PersonNumber = person;
             if (g.Negation <= 0 && !verb.HasFeature(es::FAspectImperfective)) verb.SetFeature(es::FAspectPerfective);
             continue;
