@@ -170,7 +170,10 @@ std::string TOdmianaPolskiCzasownik::FormOf(std::string_view lemma, std::string_
         f.Gender = form.Gender;
         f.CompoundForm = form.CompoundForm;
         std::string result;
-        const std::string participle = Cell(mood == 61 ? VbPpa : VbPp);
+        std::string participle = Cell(mood == 61 ? VbPpa : VbPp);
+        // The table lists the older spelling of otworzyć's participle first
+        // ("otworzony", "otwarty"); running text writes "otwarty".
+        if (mood == 7 && Lemma == PL_TEXT("otworzyć") && !Form(VbPp, 0, 2).empty()) participle = Form(VbPp, 0, 2);
         if (!participle.empty())
             (mood == 61 ? ActiveParticiple : PassiveParticiple)->AdjectiveForm(participle, "588", f, nounForm, result);
         return result;

@@ -12156,3 +12156,11 @@ TEST(FreedictBuild, EsCase1AsManyAsAndFew) {
     ExpectSpanishTranslationsContain({{"Puede deshacer tantos cambios como necesite.", "tyle zmian, ile"},
                                       {"Tengo pocos amigos aquí.", "niewielu przyjaciół"}});
 }
+
+// What is opened is "otwarty" in running text, though the verb's table keeps
+// the older "otworzony" first.
+TEST(FreedictBuild, Mine19OpenedIsOtwarty) {
+    if (!BuiltSetPresent()) GTEST_SKIP() << "the real dictionaries were not built";
+    ExpectSpanishTranslationsContain({{"El informe será abierto por el jefe.", "zostanie otwarty"},
+                                      {"La caja fue abierta por mi hermana.", "otwarte"}});
+}
