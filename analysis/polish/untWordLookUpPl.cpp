@@ -411,19 +411,22 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
         r.Priority = 0;
     };
 
+    // The word read as a name of the names dictionary, its readings made
+    // ready; false when that dictionary has no such name.
+    const auto takenAsName = [&] {
+        lookUpName(false);
+        if (Readings.Count() == 0) return false;
+        if (!noPreparation) {
+            PrepareReadings();
+            ResolveAgreement();
+        }
+        return true;
+    };
+
     // A capitalised word inside a sentence that is a name or a case form of
     // one is that name, before a common word the relaxed look-up would find
     // by lowering its first letter ("do Łodzi" is the city, not a boat).
-    if (relaxed && SentenceStart == 0 && DetectCaseStyle(form) == CaseStyleCapitalised) {
-        lookUpName(false);
-        if (Readings.Count() > 0) {
-            if (!noPreparation) {
-                PrepareReadings();
-                ResolveAgreement();
-            }
-            return true;
-        }
-    }
+    if (relaxed && SentenceStart == 0 && DetectCaseStyle(form) == CaseStyleCapitalised && takenAsName()) return true;
 
     // A program's name that never declines (code 300: "Zenity") keeps its
     // name at the start of a sentence too, where the look-up would otherwise
@@ -438,16 +441,7 @@ bool TWypSlowoPl::LookUp(std::string_view formText, bool relaxed, bool noPrepara
                 undeclined = sub != nullptr && sub->Code == "300";
             }
         }
-        if (undeclined) {
-            lookUpName(false);
-            if (Readings.Count() > 0) {
-                if (!noPreparation) {
-                    PrepareReadings();
-                    ResolveAgreement();
-                }
-                return true;
-            }
-        }
+        if (undeclined && takenAsName()) return true;
     }
 
     // 1. The user dictionary.

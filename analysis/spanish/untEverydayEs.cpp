@@ -201,15 +201,16 @@ void TWypowiedzenieEs::MarkKeyLabel(int i) {
     // A word no dictionary holds ("Re", "Av") keeps its capital in its text.
     const bool capital = w.CapitalInitial || (!w.Text.empty() && w.Text[0] >= 'A' && w.Text[0] <= 'Z');
     if (!capital || w.SentenceStart || !w.OutputOn || !w.FixedText.empty()) return;
+    // The Spanish labels lower-cased (all plain letters), as the look-up may
+    // have lowered the word's own.
     static const std::pair<const char*, const char*> labels[] = {
-        {"Suprimir", "Delete"}, {"Supr", "Delete"},  {"Inicio", "Home"},      {"Fin", "End"},
-        {"Insertar", "Insert"}, {"Ins", "Insert"},   {"Retroceso", "Backspace"}, {"Re", "Page Up"},
-        {"Av", "Page Down"},    {"Tabulador", "Tab"}};
-    // The look-up may have lowered the word's letters.
+        {"suprimir", "Delete"}, {"supr", "Delete"},  {"inicio", "Home"},      {"fin", "End"},
+        {"insertar", "Insert"}, {"ins", "Insert"},   {"retroceso", "Backspace"}, {"re", "Page Up"},
+        {"av", "Page Down"},    {"tabulador", "Tab"}};
     const std::string text = PlLowerCase(w.Text);
     const char* polish = nullptr;
     for (const auto& [spanish, label] : labels)
-        if (text == PlLowerCase(Lit(spanish, LangSpanish))) polish = label;
+        if (text == spanish) polish = label;
     if (polish == nullptr) return;
     // "Re Pág" and "Av Pág" come as two words.
     const bool page = WordInList(i, "<re><av>", true);
